@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# One entry point for a fresh machine: installs what the build needs (Debian
+# packages, npm packages from the lockfile), configures and builds, then runs
+# the requested job.
+#   tools/tilora.sh build   set up and build everything
+#   tools/tilora.sh test    ... and run every test (Wine, Xvfb, Chromium)
+#   tools/tilora.sh demo    ... and publish the demo gallery
+#   tools/tilora.sh bench   ... and run the benchmarks
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${TILORA_BUILD:-$root/build}
+job=${1:-build}
+shift || true
+
+debian_packages=(
+  cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
+  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm
+)
+
+install_debian_packages() {
+  local missing=()
+  for p in "${debian_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  # A machine may carry its own node and npm outside Debian's packages.
+  if command -v node >/dev/null && command -v npm >/dev/null; then
+    missing=("${missing[@]/nodejs}"); missing=("${missing[@]/npm}")
+  fi
+  local wanted=()
+  for p in "${missing[@]}"; do [ -n "$p" ] && wanted+=("$p"); done
+  [ ${#wanted[@]} -eq 0 ] && return
+  echo "Installing Debian packages: ${wanted[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${wanted[@]}" >/dev/null
+}
+
+install_npm_packages() {
+  local stamp="$root/node_modules/.package-lock.json"
+  if [ ! -f "$stamp" ] || [ "$root/package-lock.json" -nt "$stamp" ]; then
+    echo "Installing npm packages from the lockfile"
+    (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+configure_and_build() {
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null
+  fi
+  cmake --build "$build" -- -k 0
+}
+
+# Windows need a display: use the caller's, or a private Xvfb for this run.
+with_display() {
+  if [ -n "${DISPLAY:-}" ]; then
+    "$@"
+  else
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  fi
+}
+
+install_debian_packages
+install_npm_packages
+configure_and_build
+
+case "$job" in
+  build) ;;
+  test)
+    with_display ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+    ;;
+  demo)
+    host="$build/bin/swhost.exe"
+    if [ -f "$host" ]; then
+      with_display "$build/wine-run.sh" "$host" demo "$@"
+    else
+      echo "Built everything in $build (the demo needs the host program, which is not part of this build yet)."
+    fi
+    ;;
+  bench)
+    for b in "$build"/bin/bench_*.exe; do
+      [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
+    done
+    [ -f "$root/bench/montage/run.mjs" ] && node "$root/bench/montage/run.mjs"
+    ;;
+  *) echo "usage: $0 build|test|demo|bench" >&2; exit 2 ;;
+esac
