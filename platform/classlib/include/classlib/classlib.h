@@ -1,0 +1,22 @@
+#pragma once
+
+// Everything the class library offers.
+#include "classlib/AfxExtensionModule.h"
+#include "classlib/AfxResourceHandle.h"
+#include "classlib/CArchive.h"
+#include "classlib/CArchiveException.h"
+#include "classlib/CDynLinkLibrary.h"
+#include "classlib/CException.h"
+#include "classlib/CFile.h"
+#include "classlib/CFileException.h"
+#include "classlib/CFileFind.h"
+#include "classlib/CInvalidArgException.h"
+#include "classlib/CMapStringToString.h"
+#include "classlib/CMemFile.h"
+#include "classlib/CMemoryException.h"
+#include "classlib/CObList.h"
+#include "classlib/CObject.h"
+#include "classlib/CRuntimeClass.h"
+#include "classlib/CString.h"
+#include "classlib/CStringArray.h"
+#include "classlib/Position.h"
