@@ -143,6 +143,10 @@ std::optional<ULONGLONG> CArchive::BytesLeft() const {
 }
 
 void CArchive::CheckAvailable(ULONGLONG count, UINT unitSize) const {
+    // What the buffer already holds needs no question to the file: asking it
+    // for length and position costs two system calls per value.
+    if (count <= (m_end - m_current) / unitSize)
+        return;
     const std::optional<ULONGLONG> left = BytesLeft();
     if (left && count > *left / unitSize)
         Fail(CArchiveException::endOfFile);
