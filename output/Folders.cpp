@@ -1,0 +1,23 @@
+#include "output/Folders.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+
+CString GetProgramFolder()
+{
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    wchar_t drive[_MAX_DRIVE] = {};
+    wchar_t directory[_MAX_DIR] = {};
+    _wsplitpath_s(program, drive, _MAX_DRIVE, directory, _MAX_DIR, nullptr, 0, nullptr, 0);
+    return CString(drive) + directory;
+}
+
+bool CreatePath(const CString& path)
+{
+    // Index 0 is never a split point, so a rooted "\dir" does not try "".
+    for (int split = path.Find(L'\\', 1); split >= 0; split = path.Find(L'\\', split + 1))
+        CreateDirectoryW(path.Left(split), nullptr);
+    return CreateDirectoryW(path, nullptr) != FALSE;
+}

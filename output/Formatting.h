@@ -1,0 +1,25 @@
+#pragma once
+
+#include <classlib/CString.h>
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+// Text pieces of the page fragments: colours, numbers, font sizes,
+// descriptions, and the test that tells a web address from a local file.
+
+// "#RRGGBB", upper-case digits; the top byte of the colour is ignored.
+CString ColorToHtml(COLORREF color);
+// "rgba(r,g,b,o.oo)" with the opacity alpha / 255, not clamped.
+CString ColorToRgba(COLORREF color, int alpha);
+CString IntToString(int value);
+// CSS pixels for a point size, without the unit.
+CString PointsToPixels(int points);
+// Line feeds become "<br>", carriage returns go.
+CString FormatDescription(const CString& text);
+// Appends FormatDescription(text).
+void AppendFormattedDescription(std::wstring& out, std::wstring_view text);
+// True when the text holds "http://" or "https://", ignoring case.
+bool IsWebAddress(const CString& text);

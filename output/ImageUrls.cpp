@@ -1,0 +1,40 @@
+#include "output/ImageUrls.h"
+
+#include "core/SitewrightExtension.h"
+#include "output/Escaping.h"
+#include "output/Formatting.h"
+#include "output/TextView.h"
+
+#include <cstddef>
+
+CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
+    : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures)
+{
+}
+
+std::wstring_view CImageUrls::GetImageUrl(const CString& file)
+{
+    // One text for all the addresses: its room is reused.
+    if (IsWebAddress(file)) {
+        m_url.assign(ViewOf(file));
+        return m_url;
+    }
+    const std::wstring_view name = m_names.Next(file);
+    const CString& subFolder = SubFolderOf(name);
+    m_url.assign(ViewOf(m_sharedFolder));
+    if (!subFolder.IsEmpty())
+        m_url.append(ViewOf(subFolder)).append(L"/");
+    AppendUrlFileName(m_url, name);
+    return m_url;
+}
+
+const CString& CImageUrls::SubFolderOf(std::wstring_view name)
+{
+    const std::size_t dot = name.rfind(L'.');
+    const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot);
+    for (const auto& [known, subFolder] : m_subFolderOfExtension) {
+        if (ViewOf(known) == extension)
+            return subFolder;
+    }
+    return m_subFolderOfExtension.emplace_back(TextOf(extension), m_gallery.GetPublishSubFolder(TextOf(name))).second;
+}

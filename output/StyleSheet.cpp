@@ -1,0 +1,152 @@
+#include "core/SitewrightExtension.h"
+#include "output/Formatting.h"
+#include "output/Paging.h"
+
+namespace {
+
+constexpr int kCaptionsOnHover = 2;
+constexpr int kAlignTop = 0;
+constexpr int kAlignMiddle = 1;
+constexpr int kAlignBottom = 2;
+
+const wchar_t* AlignmentWord(int horizontalAlign)
+{
+    switch (horizontalAlign) {
+    case 0: return L"left";
+    case 1: return L"center";
+    case 2: return L"right";
+    default: return L"justify";
+    }
+}
+
+// The caption box over each picture, its title and its description.
+void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery)
+{
+    const bool onHover = gallery.captionDisplay == kCaptionsOnHover;
+    const CString textColor = ColorToHtml(gallery.captionTextColor);
+    const wchar_t* const alignment = AlignmentWord(gallery.captionHorizontalAlign);
+    css += L"#$ID$ .caption \r\n"
+           L"{\r\n"
+           L"   background-color: ";
+    css += ColorToRgba(gallery.captionBackgroundColor, gallery.captionBackgroundAlpha);
+    css += L";\r\n";
+    if (onHover) {
+        css += L"   opacity: 0;\r\n"
+               L"   transition: opacity 0.5s ease-in-out;\r\n";
+    }
+    css += L"   position: absolute;\r\n";
+    switch (gallery.captionVerticalAlign) {
+    case kAlignBottom:
+        css += L"   bottom: 0;\r\n"
+               L"   top: auto;\r\n";
+        break;
+    case kAlignTop:
+        css += L"   top: 0;\r\n";
+        break;
+    case kAlignMiddle:
+        css += L"   bottom: 0;\r\n"
+               L"   top: 0;\r\n"
+               L"   display: flex;\r\n"
+               L"   flex-direction: column;\r\n"
+               L"   justify-content: center;\r\n";
+        break;
+    default:
+        break;
+    }
+    css += L"   left: 0;\r\n"
+           L"   right: 0;\r\n"
+           L"   padding: ";
+    css += IntToString(gallery.captionPadding);
+    css += L"px;\r\n"
+           L"}\r\n"
+           L"#$ID$ .caption .title \r\n"
+           L"{\r\n"
+           L"   font-family: ";
+    css += gallery.captionFontFamily;
+    css += L";\r\n"
+           L"   font-size: ";
+    css += PointsToPixels(gallery.titleFontSize);
+    css += L"px;\r\n"
+           L"   color: ";
+    css += textColor;
+    css += L";\r\n"
+           L"   font-weight: bold;\r\n"
+           L"   text-align: ";
+    css += alignment;
+    css += L";\r\n"
+           L"   margin: 0;\r\n"
+           L"   padding: 0;\r\n"
+           L"}\r\n"
+           L"#$ID$ .caption .description \r\n"
+           L"{\r\n"
+           L"   color: ";
+    css += textColor;
+    css += L";\r\n"
+           L"   margin: 0;\r\n"
+           L"   padding: 0;\r\n"
+           L"   font-family: ";
+    css += gallery.captionFontFamily;
+    css += L";\r\n"
+           L"   font-size: ";
+    css += PointsToPixels(gallery.descriptionFontSize);
+    css += L"px;\r\n"
+           L"   text-align: ";
+    css += alignment;
+    css += L";\r\n"
+           L"}\r\n";
+    if (onHover) {
+        css += L"#$ID$ a:hover .caption\r\n"
+               L"{\r\n"
+               L"   opacity: 1;\r\n"
+               L"}\r\n";
+    }
+}
+
+// The load-more block, hidden until the script shows it, and its button.
+void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery)
+{
+    css += L"#$ID$-loadmore\r\n"
+           L"{\r\n"
+           L"   display: none;\r\n"
+           L"   float: left;\r\n"
+           L"   margin: ";
+    css += IntToString(gallery.loadMoreMargin);
+    css += L"px;\r\n"
+           L"   text-align: center;\r\n"
+           L"   width: 100%;\r\n"
+           L"}\r\n"
+           L"#$ID$-loadmore button\r\n"
+           L"{\r\n"
+           L"   background: ";
+    css += ColorToHtml(gallery.loadMoreBackgroundColor);
+    css += L";\r\n"
+           L"   border-width: 0;\r\n"
+           L"   color: ";
+    css += ColorToHtml(gallery.loadMoreTextColor);
+    css += L";\r\n"
+           L"   cursor: pointer;\r\n"
+           L"   display: inline-block;\r\n"
+           L"   outline: none;\r\n"
+           L"   padding: ";
+    css += IntToString(gallery.loadMorePaddingVertical);
+    css += L"px ";
+    css += IntToString(gallery.loadMorePaddingHorizontal);
+    css += L"px;\r\n"
+           L"   font-size: ";
+    css += PointsToPixels(gallery.loadMoreFontSize);
+    css += L"px;\r\n"
+           L"}\r\n";
+}
+
+} // namespace
+
+CString CSitewrightExtension::GetCSS()
+{
+    CString css;
+    css.Preallocate(2048);
+    if (captionDisplay != 0)
+        AppendCaptionRules(css, *this);
+    if (PageSize(imagesPerPage) != 0)
+        AppendLoadMoreRules(css, *this);
+    return css;
+}

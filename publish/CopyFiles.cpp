@@ -1,0 +1,56 @@
+#include "core/ImageEntry.h"
+#include "core/SitewrightExtension.h"
+#include "lightbox/LightboxNames.h"
+#include "lightbox/LightboxPackages.h"
+#include "output/Folders.h"
+#include "output/Formatting.h"
+#include "output/TextView.h"
+#include "publish/FolderCopy.h"
+#include "publish/PictureNames.h"
+#include "publish/ResourceFile.h"
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace {
+
+CString WithoutTrailingBackslashes(const CString& folder)
+{
+    CString trimmed(folder);
+    trimmed.TrimRight(L'\\');
+    return trimmed;
+}
+
+} // namespace
+
+int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*)
+{
+    const CString publishFolder(folder);
+    // "x.js" only names the extension whose sub-folder receives the script.
+    const CString scriptFolder = publishFolder + PrepareImagesFolder(publishFolder, L"x.js");
+    WriteResourceFile(L"jquery.montage.min.js", L"JS", scriptFolder);
+
+    // Web addresses are not files to copy. The names are the ones that the
+    // page addresses: the same rule, over the same list.
+    const CString root = GetPublishRoot(publishFolder);
+    CPictureNames names(images.GetSize());
+    for (int i = 0; i < images.GetSize(); ++i) {
+        const CString file = ImageEntry::Split(images[i]).file;
+        if (IsWebAddress(file))
+            continue;
+        const std::wstring_view name = names.Next(file);
+        if (!IsPublishableName(name))
+            continue;
+        const CString target = root + PrepareImagesFolder(root, file) + TextOf(name);
+        CopyFileW(file, target, FALSE);
+    }
+
+    if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {
+        const CString destination = WithoutTrailingBackslashes(publishFolder) + L"\\" + lightbox + L"\\";
+        CreatePath(destination);
+        // The package's own settings stay out of the site.
+        CopyFolderEntries(GetLightboxFolder(lightbox), destination, L"lightbox.ini");
+    }
+    return TRUE;
+}

@@ -1,0 +1,61 @@
+   var $imgs = $('#$ID$').find('img').hide();
+   var count_$ID$ = 0;
+   var current_$ID$ = 0;
+   $imgs.each(function(i)
+   {
+      var $img = $(this);
+      $('<img/>').bind('load error', function()
+      {
+         ++count_$ID$;
+         if (count_$ID$ === $imgs.length)
+         {
+            $imgs.show();
+            $('#$ID$').montage(
+            {
+               margin: 0,
+               minw: 70,
+               minh: 20,
+               maxh: 250,
+               fillLastRow: false,
+               alternateHeight: true,
+               alternateHeightRange:
+            {
+                  min: 100,
+                  max: 300
+               }
+            });
+            var arrMontage = [
+            { "src" : "images/IMG_0001-3.JPG", "href" : ""},
+            { "src" : "images/img_0001-2-2.jpg", "href" : ""},
+            { "src" : "notes", "href" : ""},
+            { "src" : "notes-2", "href" : ""},
+            { "src" : "images/a%231.jpg", "href" : ""},
+            { "src" : "images/100%25.jpg", "href" : ""},
+            { "src" : "images/why%3F.jpg", "href" : ""},
+            { "src" : "", "href" : ""},
+            { "src" : "images/a%231-2.jpg", "href" : ""}            ];
+            $('#$ID$-loadmore').show().bind('click', function()
+            {
+               var newimgs = '';
+               var start = current_$ID$;
+               var end = Math.min(current_$ID$+4, arrMontage.length);
+               for (var i = start; i < end; i++)
+               {
+                  newimgs += '<a href="' + arrMontage[i].src + '" data-rel="$ID$"><img src="' + arrMontage[i].src + '"/></a>';
+                  current_$ID$++;
+               }
+               if (current_$ID$ >= arrMontage.length)
+               {
+                  $('#$ID$-loadmore').hide();
+               }
+               var $newimages = $(newimgs);
+               $newimages.imagesLoaded( function()
+               {
+                  $('#$ID$').append($newimages).montage('add', $newimages);
+               });
+            });
+         }
+      }).attr('src',$img.attr('src'));
+   });
+   $("a[data-rel='$ID$']").attr('rel', '$ID$');
+   $('#$ID$').magnificPopup({delegate:'a', type:'image', gallery: {enabled: true, navigateByImgClick: true}});

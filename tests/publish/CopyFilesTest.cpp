@@ -1,0 +1,199 @@
+#include "FileTree.h"
+#include "TestPrinting.h"
+
+#include "core/ImageEntry.h"
+#include "core/SitewrightExtension.h"
+#include "output/Folders.h"
+#include "publish/ResourceFile.h"
+
+#include <classlib/CStringArray.h>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace {
+
+// A gallery published from a folder of source pictures into a folder of its
+// own, with a lightbox package installed beside the test program.
+class CopyFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        packages = std::make_unique<CLightboxRoot>();
+        packages->AddFile(L"magnificpopup", L"lightbox.ini", "[attribute]\r\nrel=$ID$\r\n");
+        packages->AddFile(L"magnificpopup", L"jquery.lb.js", "lb");
+        packages->AddFile(L"magnificpopup", L"img\\b.png", "b");
+        packages->AddFile(L"magnificpopup", L"img\\lightbox.ini", "inner");
+        packages->AddFile(L"magnificpopup", L"img\\deeper\\c.gif", "c");
+        WriteFileBytes(GetProgramFolder() + L"outside\\escaped.js", "escaped");
+    }
+
+    static void TearDownTestSuite()
+    {
+        packages.reset();
+        RemoveTree(GetProgramFolder() + L"outside");
+    }
+
+    void SetTable(std::initializer_list<const wchar_t*> entries)
+    {
+        CStringArray table;
+        for (const wchar_t* entry : entries)
+            table.Add(entry);
+        gallery.SetPublishFolders(table);
+    }
+
+    // Writes a source picture whose content is its own relative path.
+    CString AddSource(const wchar_t* relativePath)
+    {
+        const CString path = sources.Path() + relativePath;
+        WriteFileBytes(path, ToUtf8(relativePath));
+        return path;
+    }
+
+    void AddImage(const CString& file) { gallery.images.Add(ImageEntry{file, L"title", L"", L"", L""}.Join()); }
+
+    std::string Published(const wchar_t* relativePath) const { return ReadFileBytes(site() + relativePath); }
+    CString site() const { return temp.Path() + L"site\\"; }
+
+    static std::unique_ptr<CLightboxRoot> packages;
+    const CTempFolder temp;
+    const CTempFolder sources;
+    CSitewrightExtension gallery;
+};
+
+std::unique_ptr<CLightboxRoot> CopyFiles::packages;
+
+std::string MontageScript()
+{
+    const std::string script = ReadFileBytes(TILORA_MONTAGE_JS);
+    EXPECT_FALSE(script.empty()) << "the built plug-in is missing";
+    return script;
+}
+
+TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage)
+{
+    SetTable({L"js|scripts", L"jpg|images"});
+    AddImage(AddSource(L"a.JPG"));
+    AddImage(AddSource(L"sub\\b.png"));
+    AddImage(AddSource(L"noext"));
+    AddImage(sources.Path() + L"missing.jpg");
+    AddImage(L"http://example.com/c.jpg");
+    AddImage(AddSource(L"last.jpg"));
+
+    EXPECT_EQ(gallery.CopyFiles(site(), L"unused"), 1);
+
+    EXPECT_EQ(Published(L"scripts\\jquery.montage.min.js"), MontageScript());
+    EXPECT_EQ(Published(L"images\\a.JPG"), "a.JPG");
+    EXPECT_EQ(Published(L"b.png"), "sub\\b.png");
+    EXPECT_EQ(Published(L"noext"), "noext");
+    EXPECT_EQ(Published(L"images\\last.jpg"), "last.jpg");
+    EXPECT_FALSE(FileExists(site() + L"images\\missing.jpg"));
+    EXPECT_FALSE(FileExists(site() + L"images\\c.jpg"));
+
+    EXPECT_EQ(Published(L"magnificpopup\\jquery.lb.js"), "lb");
+    EXPECT_EQ(Published(L"magnificpopup\\img\\b.png"), "b");
+    EXPECT_EQ(Published(L"magnificpopup\\img\\lightbox.ini"), "inner");
+    EXPECT_EQ(Published(L"magnificpopup\\img\\deeper\\c.gif"), "c");
+    EXPECT_FALSE(FileExists(site() + L"magnificpopup\\lightbox.ini"));
+}
+
+TEST_F(CopyFiles, PutsPicturesBelowTheRootFolderAndTheRestBelowThePublishFolder)
+{
+    gallery.SetRootFolder(temp.Path() + L"root\\");
+    SetTable({L"jpg|images"});
+    AddImage(AddSource(L"a.jpg"));
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(ReadFileBytes(temp.Path() + L"root\\images\\a.jpg"), "a.jpg");
+    EXPECT_FALSE(FileExists(site() + L"images\\a.jpg"));
+    EXPECT_EQ(Published(L"jquery.montage.min.js"), MontageScript());
+    EXPECT_EQ(Published(L"magnificpopup\\jquery.lb.js"), "lb");
+}
+
+TEST_F(CopyFiles, OverwritesWhatAnEarlierPublicationLeft)
+{
+    WriteFileBytes(site() + L"jquery.montage.min.js", std::string(20000, 'x'));
+    WriteFileBytes(site() + L"a.jpg", "old");
+    AddImage(AddSource(L"a.jpg"));
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(Published(L"jquery.montage.min.js"), MontageScript());
+    EXPECT_EQ(Published(L"a.jpg"), "a.jpg");
+}
+
+TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn)
+{
+    SetTable({L"jpg|images"});
+    AddImage(AddSource(L"a\\IMG_0001.JPG"));
+    AddImage(AddSource(L"b\\img_0001.jpg"));
+    AddImage(sources.Path() + L"A\\img_0001.JPG");
+    AddImage(AddSource(L"c\\IMG_0001.JPG"));
+    AddImage(AddSource(L"d\\img_0001-2.jpg"));
+    AddImage(AddSource(L"e\\a#1.jpg"));
+    AddImage(AddSource(L"f\\100%.jpg"));
+    CString forwardSlashes = AddSource(L"g\\fwd.jpg");
+    forwardSlashes.Replace(L'\\', L'/');
+    AddImage(forwardSlashes);
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(Published(L"images\\IMG_0001.JPG"), "a\\IMG_0001.JPG");
+    EXPECT_EQ(Published(L"images\\img_0001-2.jpg"), "b\\img_0001.jpg");
+    EXPECT_EQ(Published(L"images\\IMG_0001-3.JPG"), "c\\IMG_0001.JPG");
+    EXPECT_EQ(Published(L"images\\img_0001-2-2.jpg"), "d\\img_0001-2.jpg");
+    EXPECT_EQ(Published(L"images\\a#1.jpg"), "e\\a#1.jpg");
+    EXPECT_EQ(Published(L"images\\100%.jpg"), "f\\100%.jpg");
+    EXPECT_EQ(Published(L"images\\fwd.jpg"), "g\\fwd.jpg");
+}
+
+TEST_F(CopyFiles, CopiesNoPackageWithoutLightbox)
+{
+    gallery.lightbox = L"(none)";
+    gallery.CopyFiles(site(), L"");
+    EXPECT_TRUE(FileExists(site() + L"jquery.montage.min.js"));
+    EXPECT_FALSE(FolderExists(site() + L"(none)"));
+    EXPECT_FALSE(FolderExists(site() + L"magnificpopup"));
+}
+
+// Such a name would address a folder outside the lightbox root, and a
+// destination outside the publish folder.
+TEST_F(CopyFiles, CopiesNoPackageForANameThatIsNotAPlainFolderName)
+{
+    for (const wchar_t* name : {L"..\\outside", L"../outside", L"..", L"."}) {
+        gallery.lightbox = name;
+        gallery.CopyFiles(site(), L"");
+        EXPECT_FALSE(FileExists(temp.Path() + L"outside\\escaped.js")) << ToUtf8(name);
+        EXPECT_FALSE(FolderExists(temp.Path() + L"outside")) << ToUtf8(name);
+        EXPECT_FALSE(FileExists(site() + L"escaped.js")) << ToUtf8(name);
+        EXPECT_FALSE(FolderExists(site() + L"magnificpopup")) << ToUtf8(name);
+    }
+}
+
+TEST_F(CopyFiles, CreatesTheFolderOfAMissingPackage)
+{
+    gallery.lightbox = L"ghost";
+    gallery.CopyFiles(site(), L"");
+    EXPECT_TRUE(FolderExists(site() + L"ghost"));
+}
+
+TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere)
+{
+    const CTempFolder temp;
+    EXPECT_TRUE(WriteResourceFile(L"NO.SUCH.JS", L"JS", temp.Path()));
+    EXPECT_FALSE(FileExists(temp.Path() + L"no.such.js"));
+}
+
+TEST(WriteResourceFile, ReportsAFileThatCannotBeWritten)
+{
+    const CTempFolder temp;
+    EXPECT_FALSE(WriteResourceFile(L"jquery.montage.min.js", L"JS", temp.Path() + L"missing\\folder\\\\"));
+    EXPECT_TRUE(WriteResourceFile(L"JQUERY.MONTAGE.MIN.JS", L"JS", temp.Path() + L"\\\\"));
+    EXPECT_EQ(ReadFileBytes(temp.Path() + L"jquery.montage.min.js"), MontageScript());
+}
+
+} // namespace
