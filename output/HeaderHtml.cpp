@@ -85,6 +85,7 @@ CString CSitewrightExtension::GetHeaderHtml()
                 L"}\r\n";
     }
     if (filter == kDarkOverlay) {
+        // The overlay lies above the picture's link: it must let the clicks through.
         html += L"#$ID$ .am-wrapper:after\r\n"
                 L"{\r\n"
                 L"   background-color: black;\r\n"
@@ -92,6 +93,7 @@ CString CSitewrightExtension::GetHeaderHtml()
                 L"   height: 100%;\r\n"
                 L"   left: 0;\r\n"
                 L"   opacity: 0.5;\r\n"
+                L"   pointer-events: none;\r\n"
                 L"   position: absolute;\r\n"
                 L"   top: 0;\r\n"
                 L"   transition: all 0.2s ease;\r\n"
