@@ -1,0 +1,3 @@
+#include "classlib/CUserException.h"
+
+IMPLEMENT_DYNAMIC(CUserException, CException)

@@ -1,0 +1,133 @@
+#include "classlib/CWinApp.h"
+
+#include "classlib/CWnd.h"
+
+#include <string>
+
+IMPLEMENT_DYNAMIC(CWinApp, CObject)
+
+namespace {
+
+CWinApp* application = nullptr;
+
+CString ProgramTitle() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
+        path.resize(path.size() * 2);
+    path.resize(length);
+    const size_t nameStart = path.find_last_of(L"\\/") + 1;
+    const size_t extension = path.rfind(L'.');
+    const size_t nameEnd = extension != std::wstring::npos && extension > nameStart ? extension : path.size();
+    return CString(path.c_str() + nameStart, static_cast<int>(nameEnd - nameStart));
+}
+
+// An open registry key, closed with the object.
+class RegistryKey {
+public:
+    RegistryKey() = default;
+    RegistryKey(const RegistryKey&) = delete;
+    RegistryKey& operator=(const RegistryKey&) = delete;
+    ~RegistryKey() {
+        if (m_key)
+            ::RegCloseKey(m_key);
+    }
+    HKEY* Receive() { return &m_key; }
+    HKEY Get() const { return m_key; }
+
+private:
+    HKEY m_key = nullptr;
+};
+
+// The profile section's key: created for writing, only opened for reading.
+bool OpenSection(const CWinApp& app, const wchar_t* section, bool forWriting, RegistryKey& key) {
+    if (!app.m_pszRegistryKey)
+        return false;
+    CString path;
+    path.Format(L"Software\\%s\\%s\\%s", app.m_pszRegistryKey, app.m_pszProfileName, section);
+    const LSTATUS status =
+        forWriting ? ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                                       nullptr, key.Receive(), nullptr)
+                   : ::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, key.Receive());
+    return status == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+CWinApp::CWinApp(const wchar_t* appName)
+    : m_pszAppName(nullptr),
+      m_pszRegistryKey(nullptr),
+      m_pszProfileName(nullptr),
+      m_pMainWnd(nullptr),
+      m_appName(appName && *appName ? CString(appName) : ProgramTitle()) {
+    m_pszAppName = m_appName;
+    m_pszProfileName = m_appName;
+    application = this;
+}
+
+CWinApp::~CWinApp() {
+    if (application == this)
+        application = nullptr;
+}
+
+void CWinApp::SetRegistryKey(const wchar_t* registryKey) {
+    m_registryKey = registryKey;
+    m_pszRegistryKey = m_registryKey;
+}
+
+CString CWinApp::GetProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* defaultValue) {
+    RegistryKey key;
+    DWORD size = 0;
+    if (!OpenSection(*this, section, false, key) ||
+        ::RegGetValueW(key.Get(), nullptr, entry, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
+        return CString(defaultValue);
+    CString value;
+    wchar_t* buffer = value.GetBuffer(static_cast<int>(size / sizeof(wchar_t)));
+    if (::RegGetValueW(key.Get(), nullptr, entry, RRF_RT_REG_SZ, nullptr, buffer, &size) != ERROR_SUCCESS) {
+        value.ReleaseBuffer(0);
+        return CString(defaultValue);
+    }
+    value.ReleaseBuffer();
+    return value;
+}
+
+BOOL CWinApp::WriteProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* value) {
+    RegistryKey key;
+    const CString text(value);
+    return OpenSection(*this, section, true, key) &&
+           ::RegSetValueExW(key.Get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
+                            static_cast<DWORD>((text.GetLength() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
+}
+
+UINT CWinApp::GetProfileInt(const wchar_t* section, const wchar_t* entry, int defaultValue) {
+    RegistryKey key;
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (!OpenSection(*this, section, false, key) ||
+        ::RegGetValueW(key.Get(), nullptr, entry, RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
+        return static_cast<UINT>(defaultValue);
+    return value;
+}
+
+BOOL CWinApp::WriteProfileInt(const wchar_t* section, const wchar_t* entry, int value) {
+    RegistryKey key;
+    const DWORD data = static_cast<DWORD>(value);
+    return OpenSection(*this, section, true, key) &&
+           ::RegSetValueExW(key.Get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data)) ==
+               ERROR_SUCCESS;
+}
+
+CWinApp* AfxGetApp() {
+    return application;
+}
+
+CWnd* AfxGetMainWnd() {
+    return application ? application->m_pMainWnd : nullptr;
+}
+
+const wchar_t* AfxGetAppName() {
+    if (application)
+        return application->m_pszAppName;
+    static const CString title = ProgramTitle();
+    return title;
+}

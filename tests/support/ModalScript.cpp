@@ -1,0 +1,100 @@
+#include "ModalScript.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+thread_local ModalScript* runningScript = nullptr;
+
+// About three seconds of ticks without a step left.
+constexpr int IdleTicksBeforeGivingUp = 300;
+
+}  // namespace
+
+ModalScript::ModalScript() : m_timer(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &Tick)), m_idleTicks(0) {
+    runningScript = this;
+}
+
+ModalScript::~ModalScript() {
+    ::KillTimer(nullptr, m_timer);
+    runningScript = nullptr;
+    EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " scripted steps never ran";
+}
+
+ModalScript& ModalScript::Then(std::function<void()> step) {
+    m_steps.push_back(std::move(step));
+    return *this;
+}
+
+void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
+    ModalScript* script = runningScript;
+    if (!script)
+        return;
+    if (!script->m_steps.empty()) {
+        std::function<void()> step = std::move(script->m_steps.front());
+        script->m_steps.pop_front();
+        script->m_idleTicks = 0;
+        step();
+        return;
+    }
+    if (++script->m_idleTicks >= IdleTicksBeforeGivingUp) {
+        ADD_FAILURE() << "the modal run outlived its script";
+        ::PostMessageW(::GetActiveWindow(), WM_CLOSE, 0, 0);
+        script->m_idleTicks = 0;
+    }
+}
+
+void ClickButton(HWND dialog, int id) {
+    const HWND button = ::GetDlgItem(dialog, id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    ::SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+void PostKey(HWND window, UINT key) {
+    ::PostMessageW(window, WM_KEYDOWN, key, 1);
+    ::PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+}
+
+HWND FindOwnedDialog(HWND owner) {
+    struct Search {
+        HWND owner;
+        HWND found;
+    } search{owner, nullptr};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            wchar_t className[16] = {};
+            ::GetClassNameW(window, className, 16);
+            if (std::wstring(className) == L"#32770" && ::GetWindow(window, GW_OWNER) == s->owner &&
+                ::IsWindowVisible(window)) {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring StaticTexts(HWND dialog) {
+    std::wstring texts;
+    ::EnumChildWindows(
+        dialog,
+        [](HWND child, LPARAM param) -> BOOL {
+            wchar_t className[16] = {};
+            ::GetClassNameW(child, className, 16);
+            if (::lstrcmpiW(className, L"Static") == 0) {
+                wchar_t text[512] = {};
+                ::GetWindowTextW(child, text, 512);
+                if (text[0])
+                    *reinterpret_cast<std::wstring*>(param) += std::wstring(text) + L"\n";
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}

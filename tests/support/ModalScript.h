@@ -1,0 +1,43 @@
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+// Steps that run inside the modal loop the thread is in when they come up:
+// a test queues them, then starts a modal run (DoModal); a thread timer runs
+// one step per tick from whatever loop dispatches it, the run's own or a
+// nested one (a message box, a nested dialog). A step that opens a nested
+// loop is still running while the next steps run inside that loop.
+//
+// When the steps are used up but the thread stays in a modal loop, the
+// script reports a failure and keeps closing the thread's active window, so
+// that a broken test ends instead of hanging.
+class ModalScript {
+public:
+    ModalScript();
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+    ~ModalScript();
+
+    ModalScript& Then(std::function<void()> step);
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
+
+    std::deque<std::function<void()>> m_steps;
+    UINT_PTR m_timer;
+    int m_idleTicks;
+};
+
+// Presses a dialog's button as a mouse click does.
+void ClickButton(HWND dialog, int id);
+// Posts a key press to the window, as the keyboard does: it goes through
+// the running loop's PreTranslateMessage.
+void PostKey(HWND window, UINT key);
+// The visible dialog (a message box, for example) that the window owns, or null.
+HWND FindOwnedDialog(HWND owner);
+// The texts of the dialog's static controls, one per line.
+std::wstring StaticTexts(HWND dialog);
