@@ -82,7 +82,8 @@ case "$job" in
     for b in "$build"/bin/bench_*.exe; do
       [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
     done
-    [ -f "$root/bench/montage/run.mjs" ] && node "$root/bench/montage/run.mjs"
+    TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
+    node "$root/bench/montage/run.mjs"
     ;;
   *) echo "usage: $0 build|test|demo|bench" >&2; exit 2 ;;
 esac

@@ -1,0 +1,60 @@
+#include "ArchiveBytes.h"
+#include "CommandSupport.h"
+#include "HostError.h"
+#include "ObjectSetup.h"
+#include "PathForms.h"
+#include "ProjectFile.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const wchar_t* usage = L"export|import PROJECT --object N FILE";
+
+// Below the page's lowest object, with a gap.
+RECT PlaceBelow(const Page& page)
+{
+    LONG top = 0;
+    for (const PageObject& object : page.objects)
+        top = std::max(top, object.rect.bottom + 20);
+    const RECT& size = newGalleryRect;
+    return RECT{size.left, top, size.right, top + (size.bottom - size.top)};
+}
+
+void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host)
+{
+    if (index == project.ObjectCount() + 1 && !project.pages.empty()) {
+        // One past the last object: a new gallery on the last page.
+        Page& page = project.pages.back();
+        PageObject placed = NewGalleryObject(host, project.UnusedNumber(), PlaceBelow(page));
+        LoadObject(*placed.object, bytes);
+        page.objects.push_back(std::move(placed));
+        return;
+    }
+    PageObject& placed = project.ObjectAt(index);
+    ExtensionObjectPtr fresh = host.modules.Create(placed.moduleFileName);
+    LoadObject(*fresh, bytes);
+    placed.object = std::move(fresh);
+}
+
+} // namespace
+
+void RunArchiveCommand(std::span<const CString> words, HostContext& host)
+{
+    const CommandArguments args(L"archive", words, {{L"object", OptionValues::one}});
+    args.ExpectPositional(3, 3, usage);
+    const CString& action = args.Positional()[0];
+    const CString path = FullWindowsPath(args.Positional()[1]);
+    const CString file = FullWindowsPath(args.Positional()[2]);
+    Project project = LoadProject(path, host.modules);
+    if (action == L"export") {
+        const std::vector<BYTE> bytes = StoreObject(*project.ObjectAt(args.ObjectIndex()).object);
+        WriteWholeFile(file, bytes.data(), bytes.size());
+    } else if (action == L"import") {
+        Import(project, args.ObjectIndex(), ReadWholeFile(file), host);
+        SetUpObjects(project);
+        SaveProject(path, project);
+    } else {
+        throw HostError(L"usage: swhost archive " + CString(usage));
+    }
+}

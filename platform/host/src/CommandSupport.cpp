@@ -1,0 +1,98 @@
+#include "CommandSupport.h"
+
+#include "Console.h"
+#include "FolderOptions.h"
+#include "GalleryEditing.h"
+#include "GalleryJson.h"
+#include "HostError.h"
+#include "ModuleSet.h"
+#include "PathForms.h"
+#include "ProjectFile.h"
+
+#include <classlib/CFile.h>
+#include <classlib/CFileException.h>
+
+#include <limits>
+
+Project OpenProject(const CString& given, HostContext& host)
+{
+    return LoadProject(FullWindowsPath(given), host.modules);
+}
+
+PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect)
+{
+    PageObject placed;
+    placed.moduleFileName = galleryModule;
+    placed.number = number;
+    placed.htmlId = HtmlIdFor(number);
+    placed.rect = rect;
+    placed.object = host.modules.Create(galleryModule);
+    return placed;
+}
+
+void StoreGallery(PageObject& placed, const GalleryRecord& gallery)
+{
+    WriteGallery(*placed.object, gallery);
+    placed.number = gallery.id;
+    placed.object->SetID(gallery.id);
+}
+
+void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application)
+{
+    const CString path = FullWindowsPath(given);
+    const nlohmann::json json = ParseJson(ReadWholeFile(path), path);
+    const CString previousLightbox = gallery.lightbox;
+    ApplyGalleryJson(gallery, json);
+    FollowLightboxChoice(gallery, previousLightbox, json.contains("lightboxOptions"), application);
+}
+
+bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
+{
+    if (args.Has(L"folders"))
+        settings.subFolders = ParseFolderTable(args.Value(L"folders"));
+    if (args.Has(L"shared"))
+        settings.sharedFolder = args.Value(L"shared");
+    if (args.Has(L"root"))
+        settings.rootFolder = WithTrailingBackslash(FullWindowsPath(args.Value(L"root")));
+    return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
+}
+
+std::vector<BYTE> ReadWholeFile(const CString& path)
+{
+    try {
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        const ULONGLONG length = file.GetLength();
+        if (length > std::numeric_limits<UINT>::max())
+            throw HostError(L"the file is too large: " + path);
+        std::vector<BYTE> bytes(static_cast<std::size_t>(length));
+        if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
+            throw HostError(L"the file changed while being read: " + path);
+        return bytes;
+    } catch (const CFileException& error) {
+        throw HostError(L"cannot read " + path + L": " + DescribeException(error));
+    }
+}
+
+void WriteWholeFile(const CString& path, const void* data, std::size_t size)
+{
+    try {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(data, static_cast<UINT>(size));
+        file.Close();
+    } catch (const CFileException& error) {
+        throw HostError(L"cannot write " + path + L": " + DescribeException(error));
+    }
+}
+
+nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path)
+{
+    const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (json.is_discarded())
+        throw HostError(path + L" is not valid JSON");
+    return json;
+}
+
+void PrintJson(const nlohmann::ordered_json& json)
+{
+    WriteOutput(json.dump(2) + "\n");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CommandArguments.h"
+#include "Commands.h"
+#include "GalleryRecord.h"
+#include "ModuleSet.h"
+#include "Project.h"
+
+#include <classlib/CString.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+// Steps several commands share.
+
+// The project named on the command line, loaded with its objects set up.
+Project OpenProject(const CString& given, HostContext& host);
+
+// A new gallery object with the number and place the host gives it.
+PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect);
+
+// Writes the edited gallery into its object; the gallery's id is the
+// object's number, so a new id renumbers the object.
+void StoreGallery(PageObject& placed, const GalleryRecord& gallery);
+
+// Applies a JSON file of gallery fields (the form "show" prints).
+void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application);
+
+// Takes --folders, --shared and --root into the settings; returns whether
+// any of them was given.
+bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);
+
+// Whole files, for JSON and archives; raise HostError on failure.
+std::vector<BYTE> ReadWholeFile(const CString& path);
+void WriteWholeFile(const CString& path, const void* data, std::size_t size);
+nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);
+
+// Pretty JSON followed by a line end, on standard output.
+void PrintJson(const nlohmann::ordered_json& json);

@@ -1,0 +1,54 @@
+#include "CommandSupport.h"
+#include "Console.h"
+#include "DemoPhotos.h"
+#include "GalleryEditing.h"
+#include "GalleryJson.h"
+#include "HostApplication.h"
+#include "ObjectSetup.h"
+#include "PathForms.h"
+#include "Publisher.h"
+
+namespace {
+
+constexpr const wchar_t* defaultSiteFolder = L"..\\demo-site";
+constexpr const wchar_t* creditsFile = L"credits.html";
+
+Project DemoProject(const DemoCollection& collection, HostContext& host)
+{
+    Project project;
+    project.publish.subFolders = {L"js|js", L"jpg|images"};
+    Page& page = project.pages.emplace_back();
+    page.name = L"Automatic image montage";
+    page.fileName = L"index.html";
+    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, 1, newGalleryRect));
+    SetUpObjects(project);
+
+    GalleryRecord gallery = ReadGallery(*placed.object);
+    ApplyGalleryJson(gallery, collection.gallery);
+    for (const DemoPhoto& photo : collection.photos)
+        gallery.images.push_back(DemoImageEntry(photo));
+    StoreGallery(placed, gallery);
+    return project;
+}
+
+} // namespace
+
+void RunDemoCommand(std::span<const CString> words, HostContext& host)
+{
+    const CommandArguments args(L"demo", words, {});
+    args.ExpectPositional(0, 1, L"[OUTDIR]");
+    // By default beside the program's folder: <build>/demo-site for <build>/bin/swhost.exe.
+    const bool given = !args.Positional().empty();
+    const CString site =
+        FullWindowsPath(given ? args.Positional()[0] : host.application.ProgramFolder() + defaultSiteFolder);
+
+    const DemoCollection collection = LoadDemoCollection(host.application);
+    Project project = DemoProject(collection, host);
+    const std::vector<CString> pages = PublishProject(project, site, host.application,
+                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    const std::string credits = CreditsPage(collection);
+    WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
+    const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);
+    for (const CString& page : pages)
+        WriteOutputLine(PathForDisplay(page, linuxForm));
+}

@@ -1,0 +1,38 @@
+#include "CommandSupport.h"
+#include "Fragments.h"
+#include "HostError.h"
+#include "ObjectSetup.h"
+#include "Utf8.h"
+
+#include <classlib/CStringArray.h>
+
+void RunFragmentsCommand(std::span<const CString> words, HostContext& host)
+{
+    const CommandArguments args(L"fragments", words,
+                                {{L"object", OptionValues::one},
+                                 {L"id", OptionValues::one},
+                                 {L"folders", OptionValues::one},
+                                 {L"shared", OptionValues::one},
+                                 {L"root", OptionValues::one}});
+    args.ExpectPositional(1, 1, L"PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
+    if (args.Has(L"id") && !IsHtmlId(args.Value(L"id")))
+        throw HostError(L"bad identifier '" + args.Value(L"id") + L"': letters, digits and underscores only");
+    Project project = OpenProject(args.Positional()[0], host);
+    if (ApplyFolderOptions(args, project.publish))
+        SetUpObjects(project);
+    PageObject& placed = project.ObjectAt(args.ObjectIndex());
+
+    CStringArray includes;
+    ObjectFragments fragments = CollectFragments(*placed.object, includes);
+    if (args.Has(L"id"))
+        fragments = WithIdentifier(std::move(fragments), args.Value(L"id"));
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["header"] = ToUtf8(fragments.header);
+    json["css"] = ToUtf8(fragments.css);
+    json["html"] = ToUtf8(fragments.html);
+    json["script"] = ToUtf8(fragments.script);
+    json["includes"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < includes.GetSize(); ++i)
+        json["includes"].push_back(ToUtf8(includes[i]));
+    PrintJson(json);
+}

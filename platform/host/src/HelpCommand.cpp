@@ -1,0 +1,44 @@
+#include "Commands.h"
+#include "Console.h"
+
+namespace {
+
+constexpr const char* helpText = R"(swhost: the host stand-in that drives the Tilora extension module (Tilora.swx64 beside it).
+
+Usage:
+  swhost new PROJECT [--gallery FILE.json] [--images FILE|DIR ...]
+      A project with one page ("Home", index.html) holding one gallery. The JSON is an
+      object of gallery fields (as 'show' prints them) with "images", the raw picture
+      entries; fields it leaves out keep their defaults. A folder adds its pictures.
+  swhost show PROJECT
+      Pages, objects, every gallery field, the pictures and the publish folders, as JSON.
+  swhost set PROJECT [--object N] FIELD=VALUE ...
+      Changes gallery fields by name (spacing, captionDisplay, lightbox, ...). Colours are
+      #RRGGBB or a COLORREF number. Choosing a lightbox without lightboxOptions takes the
+      package's own options, as the gallery's Options page does.
+  swhost images PROJECT [--object N] add FILE|DIR ... | clear | list | collect DIR
+      Adds pictures, removes them all, prints their entries as JSON, or copies them
+      into DIR and points the gallery at the copies.
+  swhost fragments PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
+      The head, style sheet, body and start-up script the object gives a page, and the
+      files it asks the host to include, as JSON. "$ID$" is kept unless --id is given.
+  swhost archive export|import PROJECT --object N FILE
+      The object's own stored bytes. Importing into N = number of objects + 1 adds a
+      gallery to the last page.
+  swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
+      Publishes every page into OUTDIR and prints the pages' paths. Folder options given
+      are kept in the project for the next publishing.
+  swhost demo [OUTDIR]
+      Publishes the demo gallery of bundled photographs (default: demo-site beside the
+      program's folder) with their credits, and prints the page's path.
+
+Objects are counted from 1 over all pages. Paths may be given in Linux or Windows form.
+Every error is one line on stderr and a non-zero exit; the project is then left as it was.
+)";
+
+} // namespace
+
+void RunHelpCommand(std::span<const CString>, HostContext&)
+{
+    WriteOutput(helpText);
+}

@@ -1,0 +1,47 @@
+#include "HostApplication.h"
+
+#include "PathForms.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+CString RunningProgramFolder()
+{
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size())
+            return FolderPart(CString(path.data(), static_cast<int>(length)));
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace
+
+HostApplication::HostApplication() : HostApplication(RunningProgramFolder()) {}
+
+HostApplication::HostApplication(const CString& programFolder)
+    : m_programFolder(WithTrailingBackslash(programFolder))
+{
+}
+
+CString HostApplication::InstalledFile(const wchar_t* relativePath) const
+{
+    return m_programFolder + relativePath;
+}
+
+CString HostApplication::LightboxSettings(const CString& package) const
+{
+    // The capacity the module's readers use for "init" values.
+    constexpr DWORD capacity = 512;
+    if (!IsPlainFileName(package))
+        return {};
+    const CString ini = InstalledFile(L"lightbox\\") + package + L"\\lightbox.ini";
+    CString value;
+    const DWORD length = GetPrivateProfileStringW(L"init", L"settings", L"", value.GetBuffer(capacity), capacity, ini);
+    value.ReleaseBuffer(static_cast<int>(length));
+    return value;
+}

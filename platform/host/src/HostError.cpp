@@ -1,0 +1,11 @@
+#include "HostError.h"
+
+#include <classlib/CException.h>
+
+CString DescribeException(const CException& error)
+{
+    wchar_t text[512] = {};
+    if (!error.GetErrorMessage(text, 512))
+        return L"an unexpected error of the class library";
+    return text;
+}

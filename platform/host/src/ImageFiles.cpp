@@ -1,0 +1,76 @@
+#include "ImageFiles.h"
+
+#include "HostError.h"
+#include "PathForms.h"
+
+#include <classlib/CFileFind.h>
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const wchar_t* emptyFields = L"||||";
+
+// The files a folder contributes: jpg, jpeg, png, gif, webp, bmp, svg.
+bool IsPictureFileName(const CString& name)
+{
+    const int dot = name.ReverseFind(L'.');
+    if (dot < 0)
+        return false;
+    CString extension = name.Mid(dot + 1);
+    extension.MakeLower();
+    for (const wchar_t* picture : {L"jpg", L"jpeg", L"png", L"gif", L"webp", L"bmp", L"svg"})
+        if (extension == picture)
+            return true;
+    return false;
+}
+
+std::vector<CString> PicturesIn(const CString& folder)
+{
+    std::vector<CString> pictures;
+    CFileFind find;
+    BOOL more = find.FindFile(WithTrailingBackslash(folder) + L"*.*");
+    while (more) {
+        more = find.FindNextFile();
+        if (!find.IsDirectory() && IsPictureFileName(find.GetFileName()))
+            pictures.push_back(find.GetFilePath());
+    }
+    std::sort(pictures.begin(), pictures.end(),
+              [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
+    if (pictures.empty())
+        throw HostError(L"the folder holds no pictures: " + folder);
+    return pictures;
+}
+
+} // namespace
+
+bool IsWebAddress(const CString& text)
+{
+    CString lower = text;
+    lower.MakeLower();
+    return lower.Find(L"http://") >= 0;
+}
+
+std::vector<CString> ImageEntriesFor(const std::vector<CString>& given)
+{
+    std::vector<CString> entries;
+    for (const CString& item : given) {
+        if (IsWebAddress(item)) {
+            entries.push_back(item + emptyFields);
+            continue;
+        }
+        const CString path = FullWindowsPath(item);
+        const DWORD attributes = GetFileAttributesW(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES)
+            throw HostError(L"no such file or folder: " + item);
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            for (const CString& picture : PicturesIn(path))
+                entries.push_back(picture + emptyFields);
+        } else {
+            entries.push_back(path + emptyFields);
+        }
+    }
+    return entries;
+}

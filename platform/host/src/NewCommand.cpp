@@ -1,0 +1,33 @@
+#include "CommandSupport.h"
+#include "GalleryEditing.h"
+#include "HostError.h"
+#include "ImageFiles.h"
+#include "ObjectSetup.h"
+#include "PathForms.h"
+#include "ProjectFile.h"
+
+#include <windows.h>
+
+void RunNewCommand(std::span<const CString> words, HostContext& host)
+{
+    const CommandArguments args(L"new", words, {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}});
+    args.ExpectPositional(1, 1, L"PROJECT [--gallery FILE.json] [--images FILE|DIR ...]");
+    const CString path = FullWindowsPath(args.Positional()[0]);
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
+        throw HostError(L"the project exists already: " + args.Positional()[0]);
+
+    Project project;
+    Page& page = project.pages.emplace_back();
+    page.name = L"Home";
+    page.fileName = L"index.html";
+    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, 1, newGalleryRect));
+    SetUpObjects(project);
+
+    GalleryRecord gallery = ReadGallery(*placed.object);
+    if (args.Has(L"gallery"))
+        ApplyGalleryFile(gallery, args.Value(L"gallery"), host.application);
+    for (const CString& entry : ImageEntriesFor(args.Values(L"images")))
+        gallery.images.push_back(entry);
+    StoreGallery(placed, gallery);
+    SaveProject(path, project);
+}

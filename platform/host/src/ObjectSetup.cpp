@@ -1,0 +1,28 @@
+#include "ObjectSetup.h"
+
+#include "PathForms.h"
+#include "SiteStructure.h"
+
+#include <classlib/CStringArray.h>
+
+void SetUpObjects(Project& project)
+{
+    const CString siteStructure = BuildSiteStructure(project);
+    CStringArray subFolders;
+    for (const CString& entry : project.publish.subFolders)
+        subFolders.Add(entry);
+    // Folder texts reach the objects with their trailing backslash.
+    const CString rootFolder =
+        project.publish.rootFolder.IsEmpty() ? CString() : WithTrailingBackslash(project.publish.rootFolder);
+    for (Page& page : project.pages) {
+        for (PageObject& placed : page.objects) {
+            ISitewrightExtension& object = *placed.object;
+            object.SetID(placed.number);
+            object.Move(&placed.rect);
+            object.SetPublishFolders(subFolders);
+            object.SetRootFolder(rootFolder);
+            object.SetSharedFolder(project.publish.sharedFolder);
+            object.SetSiteStructure(siteStructure);
+        }
+    }
+}

@@ -1,0 +1,97 @@
+#include "PageAssembly.h"
+
+#include "Utf8.h"
+
+#include <set>
+
+namespace {
+
+constexpr const wchar_t* newline = L"\r\n";
+
+CString HtmlText(const CString& text)
+{
+    CString escaped = text;
+    escaped.Replace(L"&", L"&amp;");
+    escaped.Replace(L"<", L"&lt;");
+    escaped.Replace(L">", L"&gt;");
+    return escaped;
+}
+
+bool IsFileTag(const CString& line)
+{
+    return line.Find(L"<script") == 0 || line.Find(L"<link") == 0 || line.Find(L"<meta") == 0;
+}
+
+// Appends the head's lines, leaving out file tags already written.
+void AppendHead(const CString& header, std::set<CString>& written, CString& page)
+{
+    int start = 0;
+    while (start < header.GetLength()) {
+        const int end = header.Find(L'\n', start);
+        const int stop = end < 0 ? header.GetLength() : end + 1;
+        const CString line = header.Mid(start, stop - start);
+        start = stop;
+        CString content = line;
+        content.TrimRight(L"\r\n");
+        if (IsFileTag(content) && !written.insert(content).second)
+            continue;
+        page += line;
+    }
+    if (!header.IsEmpty() && header[header.GetLength() - 1] != L'\n')
+        page += newline;
+}
+
+CString BlockStyle(const PlacedFragments& object)
+{
+    const RECT& r = object.rect;
+    CString style;
+    if (object.fullWidth)
+        style.Format(L"position:absolute;left:0px;top:%ldpx;width:100%%;height:%ldpx;", r.top, r.bottom - r.top);
+    else
+        style.Format(L"position:absolute;left:%ldpx;top:%ldpx;width:%ldpx;height:%ldpx;", r.left, r.top,
+                     r.right - r.left, r.bottom - r.top);
+    return style;
+}
+
+} // namespace
+
+CString IncludeTag(const CString& address)
+{
+    CString lower = address;
+    lower.MakeLower();
+    if (lower.GetLength() >= 4 && lower.Right(4) == L".css")
+        return L"<link rel=\"stylesheet\" href=\"" + address + L"\" type=\"text/css\">";
+    return L"<script type=\"text/javascript\" src=\"" + address + L"\"></script>";
+}
+
+std::string AssemblePage(const CString& title, const std::vector<CString>& includeTags,
+                         const std::vector<PlacedFragments>& objects)
+{
+    CString page = L"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
+    page += L"<title>" + HtmlText(title) + L"</title>\r\n";
+    page += L"<link rel=\"icon\" href=\"data:,\">\r\n";
+    std::set<CString> written;
+    for (const CString& tag : includeTags) {
+        if (written.insert(tag).second)
+            page += tag + newline;
+    }
+    for (const PlacedFragments& object : objects)
+        AppendHead(object.fragments.header, written, page);
+    page += L"<style type=\"text/css\">\r\n";
+    for (const PlacedFragments& object : objects)
+        page += object.fragments.css;
+    page += L"</style>\r\n</head>\r\n<body>\r\n";
+    for (const PlacedFragments& object : objects) {
+        page += L"<div style=\"" + BlockStyle(object) + L"\">\r\n";
+        page += object.fragments.html;
+        page += L"</div>\r\n";
+    }
+    page += L"<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n";
+    // Each object's statements run in a function of their own: the scripts
+    // declare variables of the same names (every gallery's "var $imgs"),
+    // which one shared scope would let the last gallery take from the others.
+    for (const PlacedFragments& object : objects)
+        page += L"(function()\r\n{\r\n" + object.fragments.script + L"})();\r\n";
+    page += L"});\r\n</script>\r\n</body>\r\n</html>\r\n";
+    return ToUtf8(page);
+}

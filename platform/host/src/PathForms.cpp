@@ -1,0 +1,93 @@
+#include "PathForms.h"
+
+#include "HostError.h"
+
+#include <windows.h>
+
+#include <cwctype>
+
+namespace {
+
+int LastSeparator(const CString& path)
+{
+    const int backslash = path.ReverseFind(L'\\');
+    const int slash = path.ReverseFind(L'/');
+    return backslash > slash ? backslash : slash;
+}
+
+} // namespace
+
+CString FullWindowsPath(const CString& given)
+{
+    if (given.IsEmpty())
+        throw HostError(L"an empty path was given");
+    const DWORD size = GetFullPathNameW(given, 0, nullptr, nullptr);
+    CString full;
+    if (size == 0)
+        throw HostError(L"not a usable path: " + given);
+    const DWORD length = GetFullPathNameW(given, size, full.GetBuffer(static_cast<int>(size)), nullptr);
+    full.ReleaseBuffer(length < size ? static_cast<int>(length) : 0);
+    if (full.IsEmpty())
+        throw HostError(L"not a usable path: " + given);
+    return full;
+}
+
+bool CameInLinuxForm(const CString& given)
+{
+    const bool drive = given.GetLength() >= 2 && given[1] == L':' && std::iswalpha(given[0]);
+    return !drive && given.Find(L'\\') < 0;
+}
+
+CString LinuxPath(const CString& windowsPath)
+{
+    // Wine's own converter; absent on Windows, where there is no Linux path.
+    using ToUnix = char* (__cdecl*)(const wchar_t*);
+    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
+    const auto toUnix = kernel ? reinterpret_cast<ToUnix>(
+                                     reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_unix_file_name")))
+                               : nullptr;
+    if (toUnix == nullptr)
+        return {};
+    char* unixPath = toUnix(windowsPath);
+    if (unixPath == nullptr)
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, nullptr, 0);
+    CString result;
+    if (size > 1)
+        MultiByteToWideChar(CP_UTF8, 0, unixPath, -1, result.GetBufferSetLength(size - 1), size);
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return result;
+}
+
+CString PathForDisplay(const CString& windowsPath, bool linuxForm)
+{
+    if (linuxForm) {
+        const CString unixPath = LinuxPath(windowsPath);
+        if (!unixPath.IsEmpty())
+            return unixPath;
+    }
+    return windowsPath;
+}
+
+CString WithTrailingBackslash(const CString& folder)
+{
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\')
+        return folder;
+    return folder + L'\\';
+}
+
+CString FolderPart(const CString& path)
+{
+    const int separator = LastSeparator(path);
+    return separator < 0 ? CString() : path.Left(separator);
+}
+
+CString FileNamePart(const CString& path)
+{
+    return path.Mid(LastSeparator(path) + 1);
+}
+
+bool IsPlainFileName(const CString& name)
+{
+    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0;
+}

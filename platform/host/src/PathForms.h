@@ -1,0 +1,23 @@
+#pragma once
+
+#include <classlib/CString.h>
+
+// Paths reach the host in Linux form (/tmp/site, site/out) or Windows form
+// (Z:\tmp\site, C:\site); the host works with full Windows paths and shows
+// paths back in the form they came in.
+
+// The full Windows path of a given path, resolved against the current folder.
+CString FullWindowsPath(const CString& given);
+// True for a path without a backslash and without a drive ("X:").
+bool CameInLinuxForm(const CString& given);
+// The Linux path of a Windows path when running under Wine, else empty.
+CString LinuxPath(const CString& windowsPath);
+// The Linux path when asked for and known, the Windows path otherwise.
+CString PathForDisplay(const CString& windowsPath, bool linuxForm);
+
+CString WithTrailingBackslash(const CString& folder);
+// The text before and after the last backslash or slash.
+CString FolderPart(const CString& path);
+CString FileNamePart(const CString& path);
+// A plain name: not empty, not "." or "..", no separator, drive or wildcard.
+bool IsPlainFileName(const CString& name);

@@ -1,0 +1,61 @@
+#include "Project.h"
+
+#include "HostError.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <limits>
+
+int Project::ObjectCount() const noexcept
+{
+    int count = 0;
+    for (const Page& page : pages)
+        count += static_cast<int>(page.objects.size());
+    return count;
+}
+
+PageObject& Project::ObjectAt(int index)
+{
+    int remaining = index;
+    if (remaining >= 1) {
+        for (Page& page : pages) {
+            if (remaining <= static_cast<int>(page.objects.size()))
+                return page.objects[static_cast<std::size_t>(remaining - 1)];
+            remaining -= static_cast<int>(page.objects.size());
+        }
+    }
+    CString message;
+    message.Format(L"there is no object %d: the project holds %d", index, ObjectCount());
+    throw HostError(message);
+}
+
+int Project::UnusedNumber() const
+{
+    int highest = 0;
+    for (const Page& page : pages)
+        for (const PageObject& object : page.objects)
+            highest = std::max(highest, object.number);
+    if (highest == std::numeric_limits<int>::max())
+        throw HostError(L"the project has no free object number left");
+    return highest + 1;
+}
+
+CString HtmlIdFor(int number)
+{
+    CString id;
+    id.Format(L"montage%d", number);
+    return id;
+}
+
+bool IsHtmlId(const CString& id)
+{
+    if (id.IsEmpty())
+        return false;
+    for (int i = 0; i < id.GetLength(); ++i) {
+        const wchar_t c = id[i];
+        const bool ascii = c < 0x80;
+        if (!ascii || !(std::iswalnum(c) || c == L'_'))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ExtensionObject.h"
+
+#include <classlib/CString.h>
+
+#include <windows.h>
+
+#include <vector>
+
+// Where a site is published: the sub-folder table handed to the objects
+// ("ext|folder" entries), the address prefix of published pictures, and the
+// folder below which pictures go instead of the page's folder.
+struct PublishSettings {
+    std::vector<CString> subFolders;
+    CString sharedFolder;
+    CString rootFolder;
+};
+
+// One object placed on a page: the host's data about it and the live object.
+struct PageObject {
+    CString moduleFileName;
+    int number = 0;
+    CString htmlId;
+    RECT rect{};
+    ExtensionObjectPtr object;
+};
+
+struct Page {
+    CString name;
+    CString fileName;
+    // Relative to the site's folder, "" for the top; parts joined by "\".
+    CString folder;
+    std::vector<PageObject> objects;
+};
+
+struct Project {
+    std::vector<Page> pages;
+    PublishSettings publish;
+
+    int ObjectCount() const noexcept;
+    // Objects are counted from 1 over all pages in page order; raises
+    // HostError for a number outside the project.
+    PageObject& ObjectAt(int index);
+    // A number no object of the project has yet; HostError when the
+    // numbers are used up.
+    int UnusedNumber() const;
+};
+
+// The module every gallery of this host comes from, and the place of a new
+// gallery: the full page width, a generous height.
+inline constexpr const wchar_t* galleryModule = L"Tilora.swx64";
+inline constexpr RECT newGalleryRect{0, 0, 960, 600};
+// The HTML element identifier the host gives the object with that number.
+CString HtmlIdFor(int number);
+// A valid identifier: letters, digits and underscores, as page fragments
+// build script names from it.
+bool IsHtmlId(const CString& id);

@@ -1,0 +1,26 @@
+#include "CommandSupport.h"
+#include "Console.h"
+#include "ObjectSetup.h"
+#include "PathForms.h"
+#include "ProjectFile.h"
+#include "Publisher.h"
+
+void RunPublishCommand(std::span<const CString> words, HostContext& host)
+{
+    const CommandArguments args(
+        L"publish", words,
+        {{L"folders", OptionValues::one}, {L"shared", OptionValues::one}, {L"root", OptionValues::one}});
+    args.ExpectPositional(2, 2, L"PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
+    const CString path = FullWindowsPath(args.Positional()[0]);
+    const CString& siteGiven = args.Positional()[1];
+    Project project = LoadProject(path, host.modules);
+    // Folder options given here become the project's publish settings.
+    const bool remember = ApplyFolderOptions(args, project.publish);
+    SetUpObjects(project);
+    const std::vector<CString> pages = PublishProject(project, FullWindowsPath(siteGiven), host.application,
+                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    if (remember)
+        SaveProject(path, project);
+    for (const CString& page : pages)
+        WriteOutputLine(PathForDisplay(page, CameInLinuxForm(siteGiven)));
+}

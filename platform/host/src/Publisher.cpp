@@ -1,0 +1,110 @@
+#include "Publisher.h"
+
+#include "FolderOptions.h"
+#include "Fragments.h"
+#include "HostApplication.h"
+#include "HostError.h"
+#include "PageAssembly.h"
+#include "PathForms.h"
+
+#include <classlib/CFile.h>
+#include <classlib/CFileException.h>
+#include <classlib/CStringArray.h>
+
+#include <windows.h>
+
+namespace {
+
+CString SystemError(DWORD error)
+{
+    CString text;
+    text.Format(L" (system error %lu)", error);
+    return text;
+}
+
+// Copies a file the objects asked for into the page's folder, into the
+// sub-folder of its extension; returns the address the page uses for it.
+CString PublishInclude(const CString& name, const CString& pageFolder, const PublishSettings& settings,
+                       const HostApplication& application)
+{
+    if (!IsPlainFileName(name))
+        throw HostError(L"an object asked to include '" + name + L"', which is not a file name");
+    const CString source = application.InstalledFile(name);
+    if (GetFileAttributesW(source) == INVALID_FILE_ATTRIBUTES)
+        throw HostError(L"an object asked to include " + name + L", which is not installed beside swhost");
+    const CString subFolder = SubFolderFor(settings.subFolders, name);
+    const CString folder = subFolder.IsEmpty() ? pageFolder : pageFolder + subFolder + L"\\";
+    CreateFolders(folder);
+    if (!CopyFileW(source, folder + name, FALSE)) {
+        const DWORD error = GetLastError();
+        throw HostError(L"cannot copy " + name + L" into " + folder + SystemError(error));
+    }
+    return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
+}
+
+void WritePage(const CString& path, const std::string& html)
+{
+    try {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(html.data(), static_cast<UINT>(html.size()));
+        file.Close();
+    } catch (const CFileException& error) {
+        throw HostError(L"cannot write the page " + path + L": " + DescribeException(error));
+    }
+}
+
+CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
+                    const HostApplication& application, const ProgressCallback& progress)
+{
+    const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
+    CreateFolders(pageFolder);
+    std::vector<PlacedFragments> placed;
+    CStringArray includes;
+    for (PageObject& object : page.objects) {
+        ObjectFragments fragments = CollectFragments(*object.object, includes);
+        placed.push_back({WithIdentifier(std::move(fragments), object.htmlId), object.rect,
+                          object.object->GetDisplayMode() == 1});
+        const int pictures = object.object->GetAssetCount();
+        if (pictures >= progressPictureCount) {
+            CString line;
+            line.Format(L"publishing %s: %d pictures of %s", page.fileName.GetString(), pictures,
+                        object.htmlId.GetString());
+            progress(line);
+        }
+        object.object->CopyFiles(pageFolder, L"");
+    }
+    std::vector<CString> includeTags;
+    for (int i = 0; i < includes.GetSize(); ++i)
+        includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
+    const CString path = pageFolder + page.fileName;
+    WritePage(path, AssemblePage(page.name, includeTags, placed));
+    return path;
+}
+
+} // namespace
+
+void CreateFolders(const CString& folder)
+{
+    CString path = folder;
+    path.TrimRight(L'\\');
+    if (path.IsEmpty() || GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
+        return;
+    const CString parent = FolderPart(path);
+    if (!parent.IsEmpty() && parent != path)
+        CreateFolders(parent);
+    if (!CreateDirectoryW(path, nullptr)) {
+        const DWORD error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS)
+            throw HostError(L"cannot create the folder " + path + SystemError(error));
+    }
+}
+
+std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
+                                    const ProgressCallback& progress)
+{
+    const CString folder = WithTrailingBackslash(siteFolder);
+    std::vector<CString> pages;
+    for (Page& page : project.pages)
+        pages.push_back(PublishPage(page, folder, project.publish, application, progress));
+    return pages;
+}

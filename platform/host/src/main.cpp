@@ -1,0 +1,31 @@
+#include "Commands.h"
+#include "Console.h"
+#include "HostApplication.h"
+#include "HostError.h"
+#include "ModuleSet.h"
+#include "Utf8.h"
+
+#include <classlib/CException.h>
+
+#include <exception>
+#include <vector>
+
+int wmain(int argc, wchar_t** argv)
+{
+    try {
+        const HostApplication application;
+        ModuleSet modules(application.ProgramFolder());
+        HostContext host{application, modules};
+        const std::vector<CString> words(argv + 1, argv + argc);
+        return RunCommandLine(words, host);
+    } catch (const HostError& error) {
+        WriteErrorLine(L"swhost: " + error.Message());
+    } catch (const CException& error) {
+        WriteErrorLine(L"swhost: " + DescribeException(error));
+    } catch (const std::exception& error) {
+        WriteErrorLine(L"swhost: " + FromUtf8(error.what()));
+    } catch (...) {
+        WriteErrorLine(L"swhost: an unexpected failure");
+    }
+    return 1;
+}

@@ -1,0 +1,52 @@
+// The demo: the bundled photographs published as one gallery with their
+// credits. Needs the photographs the build fetches; skipped without them.
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import path from 'node:path';
+import { buildDir, host } from './support/host.mjs';
+import { openWorkspace } from './support/site.mjs';
+import { checkJustifiedRows, readContainer, readPictures, waitForPictures } from './support/gallery.mjs';
+
+const ID = 'montage1';
+const photos = path.join(buildDir, 'bin', 'demo', 'photos');
+const installed = existsSync(photos);
+const described = JSON.parse(readFileSync(path.join(buildDir, 'bin', 'demo', 'photos.json'), 'utf8')).photos;
+let ws;
+
+before(async () => (ws = await openWorkspace('demo')));
+after(() => ws?.close());
+
+test('swhost demo publishes into demo-site beside the program folder and prints the page', {
+  skip: !installed && 'the build could not fetch the demo photographs',
+}, async () => {
+  const printed = await host('demo');
+  assert.equal(printed, `${path.join(buildDir, 'demo-site', 'index.html')}\n`);
+});
+
+test('the demo page pages its photographs twelve at a time, with captions and credits', {
+  skip: !installed && 'the build could not fetch the demo photographs',
+}, async () => {
+  const printed = (await host('demo', ws.file('site'))).trim();
+  assert.equal(printed, ws.file('site', 'index.html'));
+  await ws.withPage('demo', async (page) => {
+    await page.goto(ws.url('site/index.html'));
+    await waitForPictures(page, ID, 12);
+    await page.click(`#${ID}-loadmore button`);
+    await waitForPictures(page, ID, described.length);
+    const boxes = await readPictures(page, ID);
+    assert.ok(boxes.every((box) => box.loaded));
+    assert.ok(boxes.some((box) => box.height > box.width), 'portraits among the photographs');
+    checkJustifiedRows(boxes, await readContainer(page, ID), 2);
+
+    await page.hover(`#${ID} .am-wrapper:nth-child(4)`);
+    await page.waitForFunction((id) =>
+      getComputedStyle(document.querySelector(`#${id} .am-wrapper:nth-child(4) .caption`)).opacity === '1', ID);
+    assert.equal(await page.$eval(`#${ID} .am-wrapper:nth-child(4) .title`, (t) => t.textContent), described[3].title);
+
+    await page.goto(ws.url('site/credits.html'));
+    const rows = await page.$$eval('tr', (all) => all.slice(1).map((row) => [...row.cells].map((c) => c.textContent)));
+    assert.deepEqual(rows.map((row) => [row[0], row[1]]), described.map((photo) => [photo.title, photo.author]));
+  });
+});

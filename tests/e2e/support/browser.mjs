@@ -1,0 +1,47 @@
+// Headless Chromium through playwright-core: Debian's browser, no download.
+
+import { existsSync, mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+import { buildDir } from './host.mjs';
+
+function chromiumPath() {
+  if (process.env.CHROMIUM_PATH) return process.env.CHROMIUM_PATH;
+  if (existsSync('/usr/lib/chromium/chromium')) return '/usr/lib/chromium/chromium';
+  try {
+    return execFileSync('which', ['chromium'], { encoding: 'utf8' }).trim();
+  } catch {
+    throw new Error('Chromium not found: set CHROMIUM_PATH');
+  }
+}
+
+export async function launchBrowser() {
+  const browser = await chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'],
+  });
+  const failures = path.join(buildDir, 'e2e-failures');
+
+  // Runs the steps on a fresh page. A script error on the page fails the
+  // test; a failing test leaves a screenshot in <build>/e2e-failures.
+  async function withPage(name, steps) {
+    const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+    // Every wait here is for something that takes well under a second.
+    page.setDefaultTimeout(10000);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    try {
+      await steps(page);
+      if (errors.length) throw new Error(`script errors on the page: ${errors.join('; ')}`);
+    } catch (error) {
+      mkdirSync(failures, { recursive: true });
+      await page.screenshot({ path: path.join(failures, `${name.replace(/[^\w-]+/g, '_')}.png`), fullPage: true });
+      throw error;
+    } finally {
+      await page.close();
+    }
+  }
+
+  return { withPage, close: () => browser.close() };
+}

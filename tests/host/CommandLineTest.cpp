@@ -1,0 +1,261 @@
+// swhost's command line as a user meets it: errors are one line on stderr
+// with a non-zero exit and leave the project as it was; the commands'
+// results fit together.
+
+#include "CStringPrinting.h"
+#include "HostProcess.h"
+#include "TempFolder.h"
+
+#include <PathForms.h>
+#include <Utf8.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    CString project = folder.File(L"site.swp");
+    CString picture = folder.File(L"a.jpg");
+
+    void SetUp() override
+    {
+        WriteFileBytes(picture, {0xFF, 0xD8, 0xFF});
+        Succeed({L"new", project, L"--images", picture});
+    }
+
+    static HostRun Succeed(const std::vector<CString>& arguments)
+    {
+        HostRun run = RunHost(arguments);
+        EXPECT_EQ(run.exitCode, 0u) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        return run;
+    }
+
+    static nlohmann::json Show(const CString& path)
+    {
+        return nlohmann::json::parse(Succeed({L"show", path}).output);
+    }
+
+    static nlohmann::json Gallery(const CString& path, int object = 0)
+    {
+        return Show(path)["pages"][0]["objects"][object]["gallery"];
+    }
+
+    // The run failed with one line on stderr holding the words, and left
+    // the project's bytes as they were.
+    void ExpectRefused(const std::vector<CString>& arguments, const std::string& words)
+    {
+        const std::vector<BYTE> before = FileBytes(project);
+        const HostRun run = RunHost(arguments);
+        std::string shown;
+        for (const CString& argument : arguments)
+            shown += " " + ToUtf8(argument);
+        EXPECT_NE(run.exitCode, 0u) << shown;
+        EXPECT_EQ(run.output, "") << shown;
+        EXPECT_EQ(run.errors.rfind("swhost: ", 0), 0u) << shown << ": " << run.errors;
+        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << shown << ": not one line: " << run.errors;
+        EXPECT_NE(run.errors.find(words), std::string::npos) << shown << ": " << run.errors;
+        EXPECT_EQ(FileBytes(project), before) << shown;
+        EXPECT_FALSE(FileExists(project + L".saving")) << shown;
+    }
+};
+
+TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone)
+{
+    const CString missing = folder.File(L"missing.jpg");
+    const CString garbage = folder.File(L"garbage.bin");
+    WriteFileBytes(garbage, {1, 2, 3});
+    struct Case {
+        std::vector<CString> arguments;
+        const char* words;
+    };
+    const Case cases[] = {
+        {{L"set", project, L"spaceing=3"}, "unknown gallery field 'spaceing'"},
+        {{L"set", project, L"spacing=4", L"spacing=wide"}, "bad value 'wide' for spacing"},
+        {{L"set", project, L"captionTextColor=#GG0000"}, "bad value '#GG0000' for captionTextColor"},
+        {{L"set", project, L"spacing=4", L"images=x.jpg"}, "'swhost images'"},
+        {{L"set", project, L"--object", L"2", L"spacing=1"}, "there is no object 2"},
+        {{L"set", project, L"--object", L"two", L"spacing=1"}, "bad value 'two' for --object"},
+        {{L"set", project}, "usage: swhost set"},
+        {{L"images", project, L"add", picture, missing}, "no such file or folder"},
+        {{L"images", project, L"shuffle"}, "usage: swhost images"},
+        {{L"new", project}, "exists already"},
+        {{L"fragments", project, L"--id", L"bad-id"}, "bad identifier 'bad-id'"},
+        {{L"publish", project, folder.File(L"out"), L"--folders", L"js"}, "bad folder option 'js'"},
+        {{L"archive", L"import", project, L"--object", L"1", garbage}, "the object's data ends before"},
+        {{L"archive", L"import", project, L"--object", L"1", missing}, "cannot read"},
+        {{L"show", project, L"--verbose"}, "'show' has no option --verbose"},
+        {{L"frobnicate"}, "unknown command 'frobnicate'"},
+        {{}, "no command given"},
+    };
+    for (const Case& c : cases)
+        ExpectRefused(c.arguments, c.words);
+}
+
+TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused)
+{
+    std::vector<BYTE> damaged = FileBytes(project);
+    damaged.resize(damaged.size() / 2);
+    WriteFileBytes(project, damaged);
+    ExpectRefused({L"show", project}, "is damaged: it ends too early");
+    ExpectRefused({L"set", project, L"spacing=1"}, "is damaged");
+    WriteFileBytes(project, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'r', 'o', 'j', 'e', 'c', 't'});
+    ExpectRefused({L"images", project, L"clear"}, "is not a swhost project");
+    ExpectRefused({L"show", folder.File(L"none.swp")}, "cannot open the project");
+}
+
+TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated)
+{
+    const CString json = folder.File(L"bad.json");
+    const CString other = folder.File(L"other.swp");
+    for (const char* text : {"{\"spacing\": ", "{\"colour\": 1}", "{\"spacing\": true}"}) {
+        WriteFileBytes(json, std::vector<BYTE>(text, text + strlen(text)));
+        const HostRun run = RunHost({L"new", other, L"--gallery", json});
+        EXPECT_NE(run.exitCode, 0u) << text;
+        EXPECT_FALSE(FileExists(other)) << text;
+    }
+}
+
+TEST_F(CommandLineTest, SetChangesFieldsByName)
+{
+    Succeed({L"set", project, L"spacing=7", L"captionTextColor=#102030", L"loadMoreBackgroundColor=255",
+             L"loadMoreLabel=More, please", L"lightbox=featherlight"});
+    const nlohmann::json gallery = Gallery(project);
+    EXPECT_EQ(gallery["spacing"], 7);
+    EXPECT_EQ(gallery["captionTextColor"], "#102030");
+    EXPECT_EQ(gallery["loadMoreBackgroundColor"], "#FF0000");
+    EXPECT_EQ(gallery["loadMoreLabel"], "More, please");
+    EXPECT_EQ(gallery["lightbox"], "featherlight");
+    EXPECT_EQ(gallery["lightboxOptions"], "filter: 'a', type: 'image'") << "the package's own options";
+    EXPECT_EQ(gallery["images"], nlohmann::json::array({ToUtf8(picture) + "||||"}));
+
+    Succeed({L"set", project, L"lightbox=colorbox", L"lightboxOptions=rel:'x'"});
+    EXPECT_EQ(Gallery(project)["lightboxOptions"], "rel:'x'");
+}
+
+TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery)
+{
+    Succeed({L"set", project, L"spacing=3", L"filter=2", L"captionFontFamily=Times New Roman"});
+    nlohmann::json gallery = Gallery(project);
+    gallery["images"].push_back("http://pictures.invalid/b.jpg|B \"quoted\"|two\r\nlines||_blank");
+    const std::string text = gallery.dump();
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(json, std::vector<BYTE>(text.begin(), text.end()));
+
+    const CString copy = folder.File(L"copy.swp");
+    Succeed({L"new", copy, L"--gallery", json});
+    EXPECT_EQ(Gallery(copy), gallery);
+}
+
+TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem)
+{
+    const CString web = L"http://pictures.invalid/w.jpg|Web|||";
+    const std::string text =
+        nlohmann::json{{"images", {ToUtf8(picture) + "|Title|Two\r\nlines|x.html|_top", ToUtf8(web)}}}.dump();
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(json, std::vector<BYTE>(text.begin(), text.end()));
+    const CString other = folder.File(L"other.swp");
+    Succeed({L"new", other, L"--gallery", json});
+
+    Succeed({L"images", other, L"collect", folder.File(L"collected")});
+    EXPECT_EQ(FileBytes(folder.File(L"collected\\a.jpg")), FileBytes(picture));
+    EXPECT_EQ(Gallery(other)["images"],
+              nlohmann::json::array({ToUtf8(folder.File(L"collected\\a.jpg")) + "|Title|Two\r\nlines|x.html|_top",
+                                     ToUtf8(web)}));
+
+    // A second picture of the same name would overwrite the first.
+    const CString twin = folder.File(L"twin");
+    CreateDirectoryW(twin, nullptr);
+    WriteFileBytes(twin + L"\\a.jpg", {1});
+    Succeed({L"images", project, L"add", twin + L"\\a.jpg"});
+    ExpectRefused({L"images", project, L"collect", folder.File(L"again")}, "two pictures are named a.jpg");
+}
+
+TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject)
+{
+    Succeed({L"set", project, L"imagesPerPage=3", L"captionDisplay=2"});
+    const CString bytes = folder.File(L"gallery.bin");
+    Succeed({L"archive", L"export", project, L"--object", L"1", bytes});
+    const CString other = folder.File(L"other.swp");
+    Succeed({L"new", other});
+    Succeed({L"archive", L"import", other, L"--object", L"2", bytes});
+
+    const nlohmann::json objects = Show(other)["pages"][0]["objects"];
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[1]["htmlId"], "montage2");
+    nlohmann::json copied = objects[1]["gallery"];
+    nlohmann::json original = Gallery(project);
+    EXPECT_EQ(copied["id"], 2) << "the copy takes its new object's number";
+    copied.erase("id");
+    original.erase("id");
+    EXPECT_EQ(copied, original);
+}
+
+TEST_F(CommandLineTest, FragmentsComeAsJsonWithTheTokenKeptUnlessAnIdIsGiven)
+{
+    // A filter gives the head a rule of its own identifier.
+    Succeed({L"set", project, L"filter=1"});
+    const nlohmann::json kept = nlohmann::json::parse(Succeed({L"fragments", project}).output);
+    EXPECT_EQ(kept["includes"], nlohmann::json::array({"jquery-1.12.4.min.js"}));
+    for (const char* key : {"header", "css", "html", "script"})
+        EXPECT_NE(kept[key].get<std::string>().find("$ID$"), std::string::npos) << key;
+
+    const nlohmann::json given =
+        nlohmann::json::parse(Succeed({L"fragments", project, L"--id", L"g_7", L"--folders", L"js=code"}).output);
+    for (const char* key : {"header", "css", "html", "script"}) {
+        EXPECT_EQ(given[key].get<std::string>().find("$ID$"), std::string::npos) << key;
+        EXPECT_NE(given[key].get<std::string>().find("g_7"), std::string::npos) << key;
+    }
+    EXPECT_NE(given["header"].get<std::string>().find("src=\"code/jquery.montage.min.js\""), std::string::npos);
+}
+
+TEST_F(CommandLineTest, PublishPrintsThePageInTheFormItsFolderCameIn)
+{
+    const HostRun windows = Succeed({L"publish", project, folder.File(L"win")});
+    EXPECT_EQ(windows.output, ToUtf8(folder.File(L"win\\index.html")) + "\n");
+
+    const CString linux = LinuxPath(folder.File(L"lin"));
+    ASSERT_FALSE(linux.IsEmpty()) << "these tests run under Wine";
+    const HostRun unix = Succeed({L"publish", project, linux});
+    EXPECT_EQ(unix.output, ToUtf8(linux) + "/index.html\n");
+    EXPECT_TRUE(FileExists(folder.File(L"lin\\index.html")));
+}
+
+TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven)
+{
+    Succeed({L"publish", project, folder.File(L"out"), L"--folders", L"js=scripts,jpg=pictures", L"--shared", L"./"});
+    EXPECT_TRUE(FileExists(folder.File(L"out\\scripts\\jquery-1.12.4.min.js")));
+    EXPECT_TRUE(FileExists(folder.File(L"out\\pictures\\a.jpg")));
+    const nlohmann::json publish = Show(project)["publish"];
+    EXPECT_EQ(publish["folders"], "js=scripts,jpg=pictures");
+    EXPECT_EQ(publish["shared"], "./");
+}
+
+TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine)
+{
+    // An installation whose build could not fetch the photographs.
+    TempFolder installation;
+    for (const wchar_t* file : {L"swhost.exe", L"classlib.dll", L"Tilora.swx64"})
+        ASSERT_TRUE(CopyFileW(ProgramFolder() + file, installation.File(file), FALSE));
+    CreateDirectoryW(installation.File(L"demo"), nullptr);
+    ASSERT_TRUE(CopyFileW(ProgramFolder() + L"demo\\photos.json", installation.File(L"demo\\photos.json"), FALSE));
+
+    const HostRun run = RunHost({L"demo", folder.File(L"demo-site")}, installation.File(L"swhost.exe"));
+    EXPECT_NE(run.exitCode, 0u);
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+    EXPECT_NE(run.errors.find("the demo photographs are missing"), std::string::npos) << run.errors;
+    EXPECT_FALSE(FileExists(folder.File(L"demo-site\\index.html")));
+}
+
+TEST(HelpTest, ListsEveryCommand)
+{
+    const HostRun run = RunHost({L"--help"});
+    EXPECT_EQ(run.exitCode, 0u);
+    for (const char* command : {"new", "show", "set", "images", "fragments", "archive", "publish", "demo"})
+        EXPECT_NE(run.output.find(std::string("swhost ") + command + " "), std::string::npos) << command;
+}
+
+} // namespace

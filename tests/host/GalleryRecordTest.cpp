@@ -1,0 +1,164 @@
+// The host's view of a gallery's stored part against the real module: the
+// same defaults, the same bytes, every field reachable by name.
+
+#include "CStringPrinting.h"
+#include "TempFolder.h"
+
+#include <ArchiveBytes.h>
+#include <GalleryEditing.h>
+#include <GalleryFields.h>
+#include <GalleryJson.h>
+#include <GalleryRecord.h>
+#include <HostApplication.h>
+#include <HostError.h>
+#include <ModuleSet.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+// Every field away from its default, texts with characters beyond Latin-1.
+GalleryRecord ChangedRecord()
+{
+    GalleryRecord record;
+    int next = 1000;
+    for (const GalleryField& field : GalleryFields()) {
+        const bool text = std::holds_alternative<CString GalleryRecord::*>(field.member);
+        SetFieldFromText(record, field,
+                         text ? CString(L"text \x4e2d ") + CString(field.name) : CString(std::to_wstring(++next).c_str()));
+    }
+    record.images = {L"C:\\a.jpg|Title|Two\r\nlines|http://x/|_blank", L"b.png", L""};
+    return record;
+}
+
+class GalleryRecordTest : public ::testing::Test {
+protected:
+    ModuleSet modules{ProgramFolder()};
+    ExtensionObjectPtr object = modules.Create(L"Tilora.swx64");
+};
+
+TEST_F(GalleryRecordTest, ANewObjectStoresTheRecordsDefaults)
+{
+    EXPECT_EQ(StoreObject(*object), GalleryRecord().ToBytes());
+}
+
+TEST_F(GalleryRecordTest, AChangedRecordLoadsIntoTheObjectAndComesBackByteForByte)
+{
+    const std::vector<BYTE> bytes = ChangedRecord().ToBytes();
+    WriteGallery(*object, ChangedRecord());
+    EXPECT_EQ(StoreObject(*object), bytes);
+    EXPECT_EQ(ReadGallery(*object).ToBytes(), bytes);
+}
+
+TEST_F(GalleryRecordTest, BytesThatAreNotExactlyOneRecordAreRefused)
+{
+    std::vector<BYTE> bytes = GalleryRecord().ToBytes();
+    bytes.push_back(0);
+    EXPECT_THROW(GalleryRecord::FromBytes(bytes), HostError);
+    EXPECT_THROW(LoadObject(*object, bytes), HostError);
+    bytes.resize(bytes.size() - 2);
+    EXPECT_THROW(GalleryRecord::FromBytes(bytes), HostError);
+    EXPECT_THROW(LoadObject(*object, bytes), HostError);
+}
+
+TEST(GalleryJsonTest, ShowsFormIsTakenBackUnchanged)
+{
+    const GalleryRecord changed = ChangedRecord();
+    GalleryRecord record;
+    ApplyGalleryJson(record, nlohmann::json::parse(GalleryToJson(changed).dump()));
+    EXPECT_EQ(record.ToBytes(), changed.ToBytes());
+}
+
+TEST(GalleryJsonTest, KeysLeftOutKeepTheirValues)
+{
+    GalleryRecord record = ChangedRecord();
+    ApplyGalleryJson(record, nlohmann::json::parse(R"({"spacing": -3, "captionTextColor": 255, "loadMoreTextColor": "#0A0B0C"})"));
+    GalleryRecord expected = ChangedRecord();
+    expected.spacing = -3;
+    expected.captionTextColor = 0xFF;
+    expected.loadMoreTextColor = RGB(0x0A, 0x0B, 0x0C);
+    EXPECT_EQ(record.ToBytes(), expected.ToBytes());
+}
+
+TEST(GalleryJsonTest, RefusesUnknownKeysAndValuesOfTheWrongKindWithoutChangingAnything)
+{
+    const char* bad[] = {
+        R"({"spacing": 1, "spaceing": 2})",
+        R"({"spacing": "2"})",
+        R"({"spacing": 2.5})",
+        R"({"spacing": 2147483648})",
+        R"({"captionTextColor": "#12345"})",
+        R"({"captionTextColor": -1})",
+        R"({"lightbox": 3})",
+        R"({"images": "a.jpg"})",
+        R"({"images": ["a.jpg", 2]})",
+        R"([1, 2])",
+    };
+    for (const char* text : bad) {
+        GalleryRecord record;
+        EXPECT_THROW(ApplyGalleryJson(record, nlohmann::json::parse(text)), HostError) << text;
+        EXPECT_EQ(record.ToBytes(), GalleryRecord().ToBytes()) << text;
+    }
+}
+
+TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine)
+{
+    struct Case {
+        const char* field;
+        const wchar_t* text;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"spacing", L"12", true},           {"spacing", L"-2147483648", true}, {"spacing", L"2147483648", false},
+        {"spacing", L"+5", true},           {"spacing", L"", false},           {"spacing", L"1e3", false},
+        {"spacing", L" 4", false},          {"captionTextColor", L"#FF8000", true},
+        {"captionTextColor", L"#ff8000", true}, {"captionTextColor", L"16744448", true},
+        {"captionTextColor", L"0x0080FF", true}, {"captionTextColor", L"#FF800", false},
+        {"captionTextColor", L"red", false}, {"captionTextColor", L"4294967296", false},
+        {"loadMoreLabel", L"", true},
+    };
+    for (const Case& c : cases) {
+        GalleryRecord record;
+        const GalleryField* field = FindGalleryField(c.field);
+        ASSERT_NE(field, nullptr);
+        if (c.valid)
+            EXPECT_NO_THROW(SetFieldFromText(record, *field, c.text)) << c.field << "=" << ToUtf8(c.text);
+        else
+            EXPECT_THROW(SetFieldFromText(record, *field, c.text), HostError) << c.field;
+    }
+    GalleryRecord record;
+    SetFieldFromText(record, *FindGalleryField("captionTextColor"), L"#FF8000");
+    EXPECT_EQ(record.captionTextColor, RGB(0xFF, 0x80, 0x00));
+    EXPECT_EQ(ColourToText(record.captionTextColor), L"#FF8000");
+    EXPECT_EQ(FindGalleryField("images"), nullptr);
+    EXPECT_EQ(GalleryFields().size(), 31u);
+}
+
+TEST(LightboxChoiceTest, ChoosingAPackageTakesItsOptionsUnlessTheyAreGiven)
+{
+    TempFolder installation;
+    CreateDirectoryW(installation.File(L"lightbox"), nullptr);
+    CreateDirectoryW(installation.File(L"lightbox\\box"), nullptr);
+    std::ofstream(installation.File(L"lightbox\\box\\lightbox.ini").GetString())
+        << "[init]\nsettings=speed: 3, loop: true\nscript=$('#$ID$').box({$SETTINGS$});\n";
+    const HostApplication application(installation.Path());
+
+    GalleryRecord record;
+    record.lightbox = L"box";
+    FollowLightboxChoice(record, L"magnificpopup", false, application);
+    EXPECT_EQ(record.lightboxOptions, L"speed: 3, loop: true");
+
+    record.lightboxOptions = L"mine";
+    FollowLightboxChoice(record, L"magnificpopup", true, application);
+    EXPECT_EQ(record.lightboxOptions, L"mine");
+    FollowLightboxChoice(record, L"box", false, application);
+    EXPECT_EQ(record.lightboxOptions, L"mine") << "the same package again changes nothing";
+
+    record.lightbox = L"(none)";
+    FollowLightboxChoice(record, L"box", false, application);
+    EXPECT_EQ(record.lightboxOptions, L"");
+}
+
+} // namespace

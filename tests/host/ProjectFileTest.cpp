@@ -1,0 +1,153 @@
+// The project file: host data around each object's own part, saving that
+// never leaves a broken file, and loading that refuses damaged files.
+
+#include "CStringPrinting.h"
+#include "FakeExtension.h"
+#include "TempFolder.h"
+
+#include <HostError.h>
+#include <ProjectFile.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PageObject FakeObject(FakeFactory& factory, const wchar_t* text, int value, int number, RECT rect)
+{
+    PageObject placed;
+    placed.moduleFileName = L"Fake.swx64";
+    placed.number = number;
+    placed.htmlId = HtmlIdFor(number);
+    placed.rect = rect;
+    placed.object = factory.Create(placed.moduleFileName);
+    AsFake(placed.object).text = text;
+    AsFake(placed.object).value = value;
+    return placed;
+}
+
+// Two pages, one in a folder; three objects with different host data.
+Project SampleProject(FakeFactory& factory)
+{
+    Project project;
+    project.publish = {{L"js|scripts", L"jpg|images"}, L"../shared/", L"Z:\\root\\"};
+    Page& home = project.pages.emplace_back();
+    home.name = L"Home";
+    home.fileName = L"index.html";
+    home.objects.push_back(FakeObject(factory, L"first", 11, 1, {0, 0, 960, 600}));
+    home.objects.push_back(FakeObject(factory, L"", -7, 2, {10, 620, 500, 900}));
+    Page& more = project.pages.emplace_back();
+    more.name = L"More \"pictures\"";
+    more.fileName = L"more.html";
+    more.folder = L"albums\\2024";
+    more.objects.push_back(FakeObject(factory, L"third \x00e9\x4e2d", 0x7FFFFFFF, 7, {-5, -6, 7, 8}));
+    return project;
+}
+
+class ProjectFileTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    FakeFactory factory;
+    CString path = folder.File(L"site.swp");
+};
+
+TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart)
+{
+    SaveProject(path, SampleProject(factory));
+    const Project loaded = LoadProject(path, factory);
+    const Project expected = SampleProject(factory);
+
+    EXPECT_EQ(loaded.publish.subFolders, expected.publish.subFolders);
+    EXPECT_EQ(loaded.publish.sharedFolder, expected.publish.sharedFolder);
+    EXPECT_EQ(loaded.publish.rootFolder, expected.publish.rootFolder);
+    ASSERT_EQ(loaded.pages.size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const Page& page = loaded.pages[p];
+        const Page& want = expected.pages[p];
+        EXPECT_EQ(page.name, want.name);
+        EXPECT_EQ(page.fileName, want.fileName);
+        EXPECT_EQ(page.folder, want.folder);
+        ASSERT_EQ(page.objects.size(), want.objects.size());
+        for (std::size_t o = 0; o < page.objects.size(); ++o) {
+            const PageObject& object = page.objects[o];
+            const PageObject& wanted = want.objects[o];
+            EXPECT_EQ(object.moduleFileName, wanted.moduleFileName);
+            EXPECT_EQ(object.number, wanted.number);
+            EXPECT_EQ(object.htmlId, wanted.htmlId);
+            EXPECT_TRUE(EqualRect(&object.rect, &wanted.rect));
+            EXPECT_EQ(AsFake(object.object).text, AsFake(wanted.object).text);
+            EXPECT_EQ(AsFake(object.object).value, AsFake(wanted.object).value);
+        }
+    }
+}
+
+TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes)
+{
+    SaveProject(path, SampleProject(factory));
+    const Project loaded = LoadProject(path, factory);
+    const FakeExtension& third = AsFake(loaded.pages[1].objects[0].object);
+    EXPECT_EQ(third.id, 7);
+    EXPECT_EQ(third.position.left, -5);
+    EXPECT_EQ(third.position.bottom, 8);
+    EXPECT_EQ(third.publishFolderCount, 2);
+    EXPECT_EQ(third.sharedFolder, L"../shared/");
+    EXPECT_EQ(third.rootFolder, L"Z:\\root\\");
+    EXPECT_EQ(third.siteStructure,
+              L"<site><page name=\"Home\" url=\"index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
+              L"<page name=\"More &quot;pictures&quot;\" url=\"albums/2024/more.html\"/></folder></folder></site>");
+}
+
+// An object that does not read back exactly what it wrote would shift
+// every later item of the file: the load must fail, not go on.
+class MisreadingObjectTest : public ProjectFileTest, public ::testing::WithParamInterface<FakeBehaviour> {};
+
+TEST_P(MisreadingObjectTest, FailsTheLoadNamingTheObject)
+{
+    SaveProject(path, SampleProject(factory));
+    factory.behaviour = GetParam();
+    try {
+        LoadProject(path, factory);
+        ADD_FAILURE() << "the project loaded";
+    } catch (const HostError& error) {
+        EXPECT_NE(error.Message().Find(L"object 1 of page 'Home' does not read back what it wrote"), -1)
+            << ToUtf8(error.Message());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, MisreadingObjectTest,
+                         ::testing::Values(FakeBehaviour::readsLess, FakeBehaviour::readsMore));
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFile)
+{
+    SaveProject(path, SampleProject(factory));
+    const std::vector<BYTE> before = FileBytes(path);
+
+    factory.behaviour = FakeBehaviour::failsToStore;
+    EXPECT_THROW(SaveProject(path, SampleProject(factory)), HostError);
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_FALSE(FileExists(path + L".saving"));
+}
+
+TEST_F(ProjectFileTest, EveryCutOfTheFileIsRefused)
+{
+    SaveProject(path, SampleProject(factory));
+    const std::vector<BYTE> whole = FileBytes(path);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        WriteFileBytes(path, std::vector<BYTE>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        EXPECT_THROW(LoadProject(path, factory), HostError) << "cut at " << length << " of " << whole.size();
+    }
+}
+
+TEST_F(ProjectFileTest, ForeignAndExtendedFilesAreRefused)
+{
+    SaveProject(path, SampleProject(factory));
+    std::vector<BYTE> longer = FileBytes(path);
+    longer.push_back(0);
+    WriteFileBytes(path, longer);
+    EXPECT_THROW(LoadProject(path, factory), HostError);
+
+    WriteFileBytes(path, {'<', 'h', 't', 'm', 'l', '>', 0, 0, 0, 0});
+    EXPECT_THROW(LoadProject(path, factory), HostError);
+    EXPECT_THROW(LoadProject(folder.File(L"missing.swp"), factory), HostError);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// Publishing projects of real gallery objects: the page, the files beside
+// it where their tags point, and two galleries on one page.
+
+#include "CStringPrinting.h"
+#include "TempFolder.h"
+
+#include <GalleryEditing.h>
+#include <HostApplication.h>
+#include <ModuleSet.h>
+#include <ObjectSetup.h>
+#include <Publisher.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class PublisherTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    HostApplication application{ProgramFolder()};
+    ModuleSet modules{application.ProgramFolder()};
+    Project project;
+    std::vector<CString> progress;
+
+    void SetUp() override
+    {
+        Page& page = project.pages.emplace_back();
+        page.name = L"Home";
+        page.fileName = L"index.html";
+        project.publish.subFolders = {L"js|scripts", L"jpg|images"};
+    }
+
+    void AddGallery(int number, RECT rect, std::vector<CString> images)
+    {
+        PageObject placed;
+        placed.moduleFileName = galleryModule;
+        placed.number = number;
+        placed.htmlId = HtmlIdFor(number);
+        placed.rect = rect;
+        placed.object = modules.Create(galleryModule);
+        GalleryRecord gallery;
+        gallery.id = number;
+        gallery.images = std::move(images);
+        WriteGallery(*placed.object, gallery);
+        project.pages[0].objects.push_back(std::move(placed));
+    }
+
+    CString Picture(const wchar_t* name)
+    {
+        WriteFileBytes(folder.File(name), {0xFF, 0xD8, 0xFF});
+        return folder.File(name) + L"|||||";
+    }
+
+    std::string Publish()
+    {
+        SetUpObjects(project);
+        const std::vector<CString> pages = PublishProject(project, folder.File(L"site"), application,
+                                                          [this](const CString& line) { progress.push_back(line); });
+        EXPECT_EQ(pages, std::vector<CString>{folder.File(L"site\\index.html")});
+        const std::vector<BYTE> bytes = FileBytes(folder.File(L"site\\index.html"));
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo)
+{
+    AddGallery(1, {0, 0, 960, 600}, {Picture(L"a.jpg"), Picture(L"b.jpg")});
+    const std::string page = Publish();
+
+    EXPECT_EQ(page.find("$ID$"), std::string::npos);
+    const std::size_t jquery = page.find("<script type=\"text/javascript\" src=\"scripts/jquery-1.12.4.min.js\">");
+    const std::size_t montage = page.find("src=\"scripts/jquery.montage.min.js\"");
+    ASSERT_NE(jquery, std::string::npos);
+    ASSERT_NE(montage, std::string::npos);
+    EXPECT_LT(jquery, montage);
+    EXPECT_EQ(FileBytes(folder.File(L"site\\scripts\\jquery-1.12.4.min.js")),
+              FileBytes(application.InstalledFile(L"jquery-1.12.4.min.js")));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\scripts\\jquery.montage.min.js")));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a.jpg")));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\b.jpg")));
+    EXPECT_NE(page.find("src=\"images/b.jpg\""), std::string::npos);
+    EXPECT_TRUE(FileExists(folder.File(L"site\\magnificpopup\\jquery.magnific-popup.min.js")));
+    EXPECT_FALSE(FileExists(folder.File(L"site\\magnificpopup\\lightbox.ini")));
+    EXPECT_NE(page.find("position:absolute;left:0px;top:0px;width:100%;height:600px;"), std::string::npos)
+        << "a gallery of full width spans the page";
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers)
+{
+    AddGallery(1, {0, 0, 960, 600}, {Picture(L"a.jpg")});
+    AddGallery(2, {0, 620, 960, 1220}, {Picture(L"b.jpg")});
+    const std::string page = Publish();
+
+    EXPECT_EQ(page.find("$ID$"), std::string::npos);
+    for (const char* id : {"montage1", "montage2"}) {
+        EXPECT_NE(page.find(std::string("<div class=\"") + id + "\" id=\"" + id + "\">"), std::string::npos) << id;
+        EXPECT_NE(page.find(std::string("$('#") + id + "').find('img')"), std::string::npos) << id;
+    }
+    EXPECT_LT(page.find("id=\"montage1\""), page.find("id=\"montage2\""));
+    EXPECT_EQ(page.find("jquery.montage.min.js"), page.rfind("jquery.montage.min.js")) << "loaded once";
+}
+
+TEST_F(PublisherTest, ALargeGalleryGetsAProgressLine)
+{
+    std::vector<CString> addresses;
+    for (int i = 0; i < progressPictureCount; ++i)
+        addresses.push_back(L"http://pictures.invalid/" + CString(std::to_wstring(i).c_str()) + L".jpg||||");
+    AddGallery(1, {0, 0, 960, 600}, addresses);
+    Publish();
+    EXPECT_EQ(progress, std::vector<CString>{L"publishing index.html: 200 pictures of montage1"});
+}
+
+} // namespace
