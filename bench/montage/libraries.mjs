@@ -1,0 +1,73 @@
+// The three libraries under comparison, each set up for the same task:
+// rows aiming at 200px (150..250 allowed), 4px gaps, no gaps at the edges,
+// the last row left-aligned. Each adapter runs in the page and exposes
+// layout(), append(html) and box(link) (the element that shows a picture).
+
+import { createRequire } from 'node:module';
+
+const require = createRequire(import.meta.url);
+
+export const TARGET = 200;
+
+export const LIBRARIES = [
+  {
+    name: 'montage (this plug-in)',
+    files: {},
+    options: { margin: 4, minw: 0, minh: 150, maxh: 250, alternateHeight: true, alternateHeightRange: { min: TARGET, max: TARGET } },
+    adapter: (options) => `{
+      layout: function () { $('#g').montage(${JSON.stringify(options)}); return Promise.resolve(); },
+      append: function (html) { var $n = $(html); $('#g').append($n).montage('add', $n); return Promise.resolve(); },
+      box: function (link) { return link.parentNode; }
+    }`,
+  },
+  {
+    name: 'justifiedGallery 3.8.1',
+    files: {
+      '/lib/jg.js': require.resolve('justifiedGallery/dist/js/jquery.justifiedGallery.min.js'),
+      '/lib/jg.css': require.resolve('justifiedGallery/dist/css/justifiedGallery.min.css'),
+    },
+    // Sizes come from the width and height attributes, as with the others.
+    options: { rowHeight: TARGET, maxRowHeight: 250, margins: 4, border: 0, lastRow: 'nojustify', waitThumbnailsLoad: false, captions: false },
+    adapter: (options) => `{
+      layout: function () { return new Promise(function (done) { $('#g').one('jg.complete', done).justifiedGallery(${JSON.stringify(options)}); }); },
+      append: function (html) { return new Promise(function (done) { $('#g').one('jg.complete', done).append(html).justifiedGallery('norewind'); }); },
+      box: function (link) { return link; }
+    }`,
+  },
+  {
+    name: 'flickr-justified-gallery 2.2.0',
+    files: {
+      '/lib/fj.js': require.resolve('flickr-justified-gallery/dist/fjGallery.min.js'),
+      '/lib/fj.css': require.resolve('flickr-justified-gallery/dist/fjGallery.css'),
+    },
+    options: { itemSelector: 'a', rowHeight: TARGET, rowHeightTolerance: 0.25, gutter: 4, lastRow: 'left', transitionDuration: false },
+    // Its style sheet sizes pictures inside .fj-gallery .fj-gallery-item.
+    adapter: (options) => `(function () {
+      var el = document.getElementById('g'), done = null;
+      el.className = 'fj-gallery';
+      var mark = function () { $('#g > a').addClass('fj-gallery-item'); };
+      mark();
+      var options = Object.assign(${JSON.stringify(options)}, { onJustify: function () { if (done) { done(); done = null; } } });
+      var justified = function () { return new Promise(function (resolve) { done = resolve; }); };
+      return {
+        layout: function () { var p = justified(); fjGallery(el, options); return p; },
+        append: function (html) {
+          var p = justified();
+          var before = el.children.length;
+          el.insertAdjacentHTML('beforeend', html);
+          mark();
+          fjGallery(el, 'appendImages', Array.prototype.slice.call(el.children, before));
+          return p;
+        },
+        box: function (link) { return link; }
+      };
+    })()`,
+  },
+];
+
+/** Script and style tags for a library's files, in page order. */
+export function libraryTags(library) {
+  return Object.keys(library.files)
+    .map((path) => (path.endsWith('.css') ? `<link rel="stylesheet" href="${path}">` : `<script src="${path}"></script>`))
+    .join('\n');
+}

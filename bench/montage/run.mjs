@@ -1,0 +1,168 @@
+// Benchmark: the same pictures laid out by this plug-in, justifiedGallery and
+// flickr-justified-gallery in Chromium, into the same container width.
+//   node bench/montage/run.mjs [--runs N] [--sizes 1000,5000]
+// For each library and gallery size it prints the median time to lay the
+// gallery out (main-thread busy time, and wall time until the library reports
+// completion), how evenly full rows meet the 200px target, how ragged their
+// right edges are, and how many earlier rows move when 100 pictures are
+// appended. The pictures are SVGs of known sizes, loaded before timing
+// starts, and every library is given their sizes by width/height attributes.
+
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { parseArgs } from 'node:util';
+import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
+import { montageScript } from '../../tests/montage/helpers/montage-script.mjs';
+import { startServer } from '../../tests/montage/helpers/server.mjs';
+import { mixedPictures, pictureUrl } from '../../tests/montage/helpers/fixture.mjs';
+import { LIBRARIES, TARGET, libraryTags } from './libraries.mjs';
+
+const WIDTH = 1200;
+const APPENDED = 100;
+// A library whose layout takes longer than this is measured once.
+const SLOW_MS = 10000;
+
+const { values: args } = parseArgs({ options: { runs: { type: 'string', default: '5' }, sizes: { type: 'string', default: '1000,5000' } } });
+const RUNS = Number(args.runs);
+const SIZES = args.sizes.split(',').map(Number);
+
+const links = (pictures, first) =>
+  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('');
+
+function benchPage(library, count) {
+  return `<!doctype html>
+<html><head><meta charset="utf-8"><link rel="icon" href="data:,">
+<style>
+html { overflow-y: scroll; }
+body { margin: 0; }
+#g { width: ${WIDTH}px; }
+.am-wrapper { float: left; position: relative; overflow: hidden; }
+.am-wrapper img { border-width: 0; outline: none; position: absolute; }
+</style>
+<script src="/lib/jquery-1.js"></script>
+<script src="/lib/jquery.montage.min.js"></script>
+${libraryTags(library)}
+</head><body>
+<div id="g">${links(mixedPictures(count), 0)}</div>
+<script>
+window.bench = ${library.adapter(library.options)};
+window.boxes = function (count) {
+  return Array.prototype.slice.call(document.querySelectorAll('#g a'), 0, count).map(function (link) {
+    var r = window.bench.box(link).getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+};
+</script>
+</body></html>`;
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function rowsOf(boxes) {
+  const rows = new Map();
+  boxes.forEach((box, i) => {
+    const key = Math.round(box[1]);
+    if (!rows.has(key)) rows.set(key, []);
+    rows.get(key).push(i);
+  });
+  return [...rows.entries()].sort((a, b) => a[0] - b[0]).map(([, members]) => members);
+}
+
+/** Quality of a layout: RMS deviation of full rows from the target, and their largest gap at the right edge. */
+function quality(boxes) {
+  const full = rowsOf(boxes).slice(0, -1);
+  const left = Math.min(...boxes.map((b) => b[0]));
+  let squares = 0;
+  let ragged = 0;
+  for (const row of full) {
+    squares += (boxes[row[0]][3] - TARGET) ** 2;
+    const end = Math.max(...row.map((i) => boxes[i][0] + boxes[i][2]));
+    ragged = Math.max(ragged, Math.abs(left + WIDTH - end));
+  }
+  return { rows: full.length + 1, rms: Math.sqrt(squares / full.length), ragged };
+}
+
+/** Rows, except the last, with any picture that moved or changed size. */
+function movedRows(before, after) {
+  const moved = (i) => before[i].some((v, k) => Math.abs(v - after[i][k]) > 0.5);
+  return rowsOf(before).slice(0, -1).filter((row) => row.some(moved)).length;
+}
+
+async function measure(page, cdp, action, arg) {
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  // Start from a finished layout, so no library pays for the page's own.
+  await page.evaluate(() => document.body.offsetHeight);
+  const start = await busy();
+  const wall = await page.evaluate(async ([action, arg]) => {
+    const t0 = performance.now();
+    await window.bench[action](arg);
+    document.body.offsetHeight; // the browser's layout is part of the work
+    return performance.now() - t0;
+  }, [action, arg]);
+  return { busy: ((await busy()) - start) * 1000, wall };
+}
+
+async function runOnce(context, origin, dir, library, count, run) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const name = `bench-${LIBRARIES.indexOf(library)}-${count}-${run}.html`;
+  writeFileSync(join(dir, name), benchPage(library, count));
+  await page.goto(`${origin}/pages/${name}`, { waitUntil: 'load', timeout: 120000 });
+  const layout = await measure(page, cdp, 'layout');
+  // Let any follow-up work a library schedules after its layout finish.
+  await page.waitForTimeout(300);
+  const before = await page.evaluate((count) => window.boxes(count), count);
+  const append = await measure(page, cdp, 'append', links(mixedPictures(APPENDED, 99), count));
+  const after = await page.evaluate((count) => window.boxes(count), count);
+  await page.close();
+  return { layout, append, ...quality(before), moved: movedRows(before, after) };
+}
+
+const require = createRequire(import.meta.url);
+const dir = mkdtempSync(join(tmpdir(), 'montage-bench-'));
+const files = {
+  '/lib/jquery-1.js': require.resolve('jquery/dist/jquery.min.js'),
+  '/lib/jquery.montage.min.js': await montageScript(),
+};
+for (const library of LIBRARIES) Object.assign(files, library.files);
+const server = await startServer({ dir, files });
+const browser = await launchChromium();
+const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+
+const table = [];
+try {
+  for (const count of SIZES) {
+    for (const library of LIBRARIES) {
+      // The first run warms the browser's caches and is not counted, unless
+      // it took so long that repeating it would take minutes.
+      const first = await runOnce(context, server.origin, dir, library, count, 0);
+      const runs = [];
+      if (first.layout.wall > SLOW_MS) runs.push(first);
+      else for (let run = 1; run <= RUNS; run++) runs.push(await runOnce(context, server.origin, dir, library, count, run));
+      const pick = (f) => median(runs.map(f));
+      table.push({
+        pictures: count,
+        library: library.name,
+        runs: runs.length,
+        'layout busy ms': pick((r) => r.layout.busy).toFixed(1),
+        'layout wall ms': pick((r) => r.layout.wall).toFixed(1),
+        rows: pick((r) => r.rows),
+        'RMS dev px': pick((r) => r.rms).toFixed(2),
+        'ragged px': pick((r) => r.ragged).toFixed(1),
+        [`append ${APPENDED} busy ms`]: pick((r) => r.append.busy).toFixed(1),
+        'rows moved': pick((r) => r.moved),
+      });
+      process.stderr.write(`measured ${library.name}, ${count} pictures\n`);
+    }
+  }
+} finally {
+  await browser.close();
+  await server.close();
+  rmSync(dir, { recursive: true, force: true });
+}
+
+console.log(`Container ${WIDTH}px, target row height ${TARGET}px (150..250), gaps 4px; medians of the runs shown.`);
+console.table(table);

@@ -1,0 +1,86 @@
+// Geometry of a single row: its height, and the box and picture placement of
+// each of its pictures.
+
+/**
+ * Fill height of a row built up one picture at a time: the height at which
+ * its pictures, side by side, fill the available width, where no box is
+ * narrower than `floor` (a picture too narrow at that height gets a box of
+ * width `floor` and is cropped top and bottom).
+ *
+ * Adding a picture lowers the row, so pictures that hit the floor stay on it;
+ * keeping the other ratios sorted makes each step cost little more than
+ * inserting one number into a short list.
+ */
+export class RowFill {
+  constructor(capacity) {
+    this.free = new Float64Array(capacity);
+  }
+
+  /** Starts an empty row whose boxes are at least `floor` wide. */
+  reset(floor) {
+    this.floor = floor;
+    this.low = 0; // free[low..high) hold the ratios of pictures above the floor, ascending
+    this.high = 0;
+    this.freeSum = 0;
+    this.floored = 0;
+  }
+
+  /**
+   * Adds a picture of proportions `ratio` (width / height); returns the
+   * row's fill height when its boxes share `avail` pixels. `avail` must
+   * leave every box at least `floor` wide.
+   */
+  push(ratio, avail) {
+    const free = this.free;
+    let i = this.high++;
+    for (; i > this.low && free[i - 1] > ratio; i--) free[i] = free[i - 1];
+    free[i] = ratio;
+    this.freeSum += ratio;
+    const floor = this.floor;
+    let h = (avail - this.floored * floor) / this.freeSum;
+    // The widest picture never needs the floor when the row has room for all floors.
+    while (this.low < this.high - 1 && free[this.low] * h < floor) {
+      this.freeSum -= free[this.low++];
+      this.floored++;
+      h = (avail - this.floored * floor) / this.freeSum;
+    }
+    return h;
+  }
+}
+
+/**
+ * Boxes of the pictures `ratios[first..end)` in a row `height` pixels high.
+ * A justified row's widths are those that fill `avail` at `fill` (the row's
+ * fill height), rounded so that they add up to `avail` exactly; if `height`
+ * differs from `fill` (bounds forced it), pictures are cropped. An unjustified
+ * row shows each picture whole at `height`.
+ * Each picture is scaled to cover its box and centred in it.
+ *
+ * @returns {{width: number, imgWidth: number, imgHeight: number, imgLeft: number, imgTop: number}[]}
+ */
+export function rowBoxes(ratios, first, end, { height, fill, justified, avail, floor }) {
+  const scale = justified ? fill : height;
+  const boxes = [];
+  let exact = 0;
+  let placed = 0;
+  for (let k = first; k < end; k++) {
+    const r = ratios[k];
+    // Rounding the running total rather than each width spreads the rounding
+    // over the row: a justified row ends exactly at `avail`, an unjustified
+    // one never rounds past it.
+    exact += Math.max(floor, r * scale);
+    const edge = justified && k === end - 1 ? avail : Math.round(exact);
+    const width = edge - placed;
+    placed = edge;
+    const imgHeight = Math.max(height, width / r);
+    const imgWidth = imgHeight * r;
+    boxes.push({
+      width,
+      imgWidth,
+      imgHeight,
+      imgLeft: (width - imgWidth) / 2,
+      imgTop: (height - imgHeight) / 2,
+    });
+  }
+  return boxes;
+}

@@ -1,0 +1,51 @@
+// Rows, bounds, gaps and picture placement in the browser, across container
+// widths, option sets and both jQuery versions.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { PAGE_OPTIONS, galleryPage, mixedPictures } from './helpers/fixture.mjs';
+import { checkGallery, readGallery } from './helpers/geometry.mjs';
+import { waitForLayouts } from './helpers/page-watch.mjs';
+import { startSuite } from './helpers/suite.mjs';
+
+let suite;
+before(async () => (suite = await startSuite()));
+after(() => suite.close());
+
+const OPTION_SETS = {
+  'page options': PAGE_OPTIONS,
+  'margin 6, tight bounds, filled last row': { margin: 6, minw: 90, minh: 60, maxh: 180, fillLastRow: true },
+};
+
+describe('a gallery laid out by the page', { concurrency: true }, () => {
+  for (const jquery of [1, 3]) {
+    for (const [setName, options] of Object.entries(OPTION_SETS)) {
+      for (const width of [320, 800, 1280]) {
+        const name = `jQuery ${jquery}, ${setName}, ${width}px`;
+        test(name, () =>
+          suite.withPage(name, async (page) => {
+            const pictures = mixedPictures(40, width);
+            await suite.open(page, galleryPage({ jquery, galleries: [{ width, pictures, options, captions: true }] }));
+            await waitForLayouts(page);
+            const gallery = await readGallery(page);
+            assert.equal(gallery.boxes.length, pictures.length);
+            assert.deepEqual(
+              gallery.boxes.map((b) => b.href),
+              pictures.map((_, i) => `#p${i}`),
+              'the links keep their order',
+            );
+            checkGallery(gallery, { ...PAGE_OPTIONS, ...options });
+          }));
+      }
+    }
+  }
+
+  test('a container narrower than minw gets one full-width picture per row', () =>
+    suite.withPage('narrow container', async (page) => {
+      const options = { ...PAGE_OPTIONS, minw: 120 };
+      await suite.open(page, galleryPage({ galleries: [{ width: 100, pictures: mixedPictures(6), options }] }));
+      await waitForLayouts(page);
+      const rows = checkGallery(await readGallery(page), options, { lastRowFlush: true });
+      assert.deepEqual(rows.map((row) => row.length), [1, 1, 1, 1, 1, 1]);
+    }));
+});
