@@ -6,6 +6,7 @@
 #   tools/tilora.sh test    ... and run every test (Wine, Xvfb, Chromium)
 #   tools/tilora.sh demo    ... and publish the demo gallery
 #   tools/tilora.sh bench   ... and run the benchmarks
+#   tools/tilora.sh screenshots  ... and remake the README's pictures
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -75,7 +76,8 @@ case "$job" in
     if [ -f "$host" ]; then
       with_display "$build/wine-run.sh" "$host" demo "$@"
     else
-      echo "Built everything in $build (the demo needs the host program, which is not part of this build yet)."
+      echo "swhost.exe is missing from $build/bin: the build did not finish" >&2
+      exit 1
     fi
     ;;
   bench)
@@ -85,5 +87,8 @@ case "$job" in
     TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
     node "$root/bench/montage/run.mjs"
     ;;
-  *) echo "usage: $0 build|test|demo|bench" >&2; exit 2 ;;
+  screenshots)
+    TILORA_BUILD="$build" with_display node "$root/tools/screenshots.mjs"
+    ;;
+  *) echo "usage: $0 build|test|demo|bench|screenshots" >&2; exit 2 ;;
 esac
