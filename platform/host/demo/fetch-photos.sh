@@ -22,7 +22,7 @@ fail() {
   exit 0
 }
 
-mkdir -p "$workdir/debs" "$workdir/root" "$outdir" || fail "cannot create $workdir"
+mkdir -p "$workdir/debs" "$workdir/unpacked" "$outdir" || fail "cannot create $workdir"
 cd "$workdir/debs" || fail "cannot enter $workdir/debs"
 
 IFS=, read -r -a names <<<"$packages"
@@ -33,12 +33,12 @@ for name in "${names[@]}"; do
   fi
 done
 for deb in *.deb; do
-  dpkg-deb -x "$deb" "$workdir/root" || fail "cannot unpack $deb"
+  dpkg-deb -x "$deb" "$workdir/unpacked" || fail "cannot unpack $deb"
 done
 
 pids=()
 for source in "$@"; do
-  file="$workdir/root/$source"
+  file="$workdir/unpacked/$source"
   [ -f "$file" ] || fail "$source is not in the packages"
   target="$outdir/$(basename "$source")"
   # Written beside the target and renamed: a cut run leaves no half picture.

@@ -2,8 +2,8 @@
 
 #include <classlib/CString.h>
 
-// Paths reach the host in Linux form (/tmp/site, site/out) or Windows form
-// (Z:\tmp\site, C:\site); the host works with full Windows paths and shows
+// Paths reach the host in Linux form (/srv/site, site/out) or Windows form
+// (Z:\srv\site, C:\site); the host works with full Windows paths and shows
 // paths back in the form they came in.
 
 // The full Windows path of a given path, resolved against the current folder.
