@@ -254,7 +254,7 @@ TEST(HelpTest, ListsEveryCommand)
 {
     const HostRun run = RunHost({L"--help"});
     EXPECT_EQ(run.exitCode, 0u);
-    for (const char* command : {"new", "show", "set", "images", "fragments", "archive", "publish", "demo"})
+    for (const char* command : {"new", "show", "set", "images", "fragments", "archive", "publish", "preview", "demo"})
         EXPECT_NE(run.output.find(std::string("swhost ") + command + " "), std::string::npos) << command;
 }
 

@@ -17,6 +17,7 @@ constexpr CommandEntry commands[] = {
     {L"fragments", RunFragmentsCommand},
     {L"archive", RunArchiveCommand},
     {L"publish", RunPublishCommand},
+    {L"preview", RunPreviewCommand},
     {L"demo", RunDemoCommand},
     {L"help", RunHelpCommand},
     {L"--help", RunHelpCommand},

@@ -26,5 +26,6 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host);
 void RunFragmentsCommand(std::span<const CString> words, HostContext& host);
 void RunArchiveCommand(std::span<const CString> words, HostContext& host);
 void RunPublishCommand(std::span<const CString> words, HostContext& host);
+void RunPreviewCommand(std::span<const CString> words, HostContext& host);
 void RunDemoCommand(std::span<const CString> words, HostContext& host);
 void RunHelpCommand(std::span<const CString> words, HostContext& host);

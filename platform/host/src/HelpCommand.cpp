@@ -28,6 +28,10 @@ Usage:
   swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       Publishes every page into OUTDIR and prints the pages' paths. Folder options given
       are kept in the project for the next publishing.
+  swhost preview PROJECT OUT.bmp [--object N] [--size WxH]
+      Paints the object's placeholder as the editor shows it (white background) into a
+      24-bit BMP and prints its path. The size defaults to the object's rectangle, or
+      400x300 when the project keeps none.
   swhost demo [OUTDIR]
       Publishes the demo gallery of bundled photographs (default: demo-site beside the
       program's folder) with their credits, and prints the page's path.

@@ -23,9 +23,12 @@ CString RunningProgramFolder()
 
 HostApplication::HostApplication() : HostApplication(RunningProgramFolder()) {}
 
+// The profile is named after the application, so the application takes the
+// profile's name rather than the running program file's.
 HostApplication::HostApplication(const CString& programFolder)
-    : m_programFolder(WithTrailingBackslash(programFolder))
+    : CWinApp(profileName), m_programFolder(WithTrailingBackslash(programFolder))
 {
+    SetRegistryKey(registryKey);
 }
 
 CString HostApplication::InstalledFile(const wchar_t* relativePath) const

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <classlib/CString.h>
+#include <classlib/CWinApp.h>
 
-// The process's application as extension modules see it: its names in the
-// registry and the profile, and the program folder that holds the modules,
-// the lightbox packages, the jQuery file and the demo. The class library has
-// no application object yet; once it has, these names move onto it (the
-// module's remembered web addresses and page-picker state live under them).
-class HostApplication {
+// The process's class-library application, as extension modules find it
+// through AfxGetApp: its names in the registry and the profile (under which
+// the module keeps its remembered web addresses and page-picker state), and
+// the program folder that holds the modules, the lightbox packages, the
+// jQuery file and the demo. One at a time per process.
+class HostApplication : public CWinApp {
 public:
     static constexpr const wchar_t* registryKey = L"Tilora Host";
     static constexpr const wchar_t* profileName = L"swhost";

@@ -13,7 +13,8 @@
 int wmain(int argc, wchar_t** argv)
 {
     try {
-        const HostApplication application;
+        // Not const: the modules write its profile through AfxGetApp.
+        HostApplication application;
         ModuleSet modules(application.ProgramFolder());
         HostContext host{application, modules};
         const std::vector<CString> words(argv + 1, argv + argc);
