@@ -1,6 +1,6 @@
 #include "GalleryFields.h"
 
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The gallery's data: defaults and the five-field picture entries.
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"

@@ -2,7 +2,7 @@
 // name, its objects driven through the host's table by place. This program
 // carries none of the module's code or resources.
 #include "ArchiveBytes.h"
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "SitewrightInterface.h"
 #include "core/SitewrightExtension.h"

@@ -1,7 +1,7 @@
 // The gallery's part of the project archive, byte for byte.
 #include "ArchiveBytes.h"
 #include "GalleryFields.h"
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "core/SitewrightExtension.h"
 

@@ -1,5 +1,5 @@
 // The site-structure reader: the host's folders and pages as a tree.
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "ui/XmlDocument.h"
 

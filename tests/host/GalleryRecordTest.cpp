@@ -2,6 +2,8 @@
 // same defaults, the same bytes, every field reachable by name.
 
 #include "CStringPrinting.h"
+
+#include <Utf8.h>
 #include "TempFolder.h"
 
 #include <ArchiveBytes.h>

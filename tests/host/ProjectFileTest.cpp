@@ -2,6 +2,8 @@
 // never leaves a broken file, and loading that refuses damaged files.
 
 #include "CStringPrinting.h"
+
+#include <Utf8.h>
 #include "FakeExtension.h"
 #include "TempFolder.h"
 

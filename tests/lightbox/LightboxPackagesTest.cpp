@@ -1,5 +1,5 @@
 #include "FileTree.h"
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "lightbox/LightboxPackages.h"
 #include "output/Folders.h"

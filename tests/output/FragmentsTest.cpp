@@ -1,6 +1,6 @@
 #include "FileTree.h"
 #include "OutputFixtures.h"
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "core/SitewrightExtension.h"
 

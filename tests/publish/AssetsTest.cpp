@@ -1,4 +1,4 @@
-#include "TestPrinting.h"
+#include "CStringPrinting.h"
 
 #include "core/SitewrightExtension.h"
 
