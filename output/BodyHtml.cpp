@@ -9,31 +9,33 @@
 #include "output/ReservedLength.h"
 #include "output/TextView.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace {
 
-// A link to a local file, "file://C:\docs\report.pdf", becomes the page
-// relative "./report.pdf" (or "./files/report.pdf" when the publish settings
-// give pdf files the sub-folder files).
-CString RewriteFileLink(CSitewrightExtension& gallery, const CString& link)
+// Appends the link's address as attribute text. A link to a local file,
+// "file://C:\docs\report.pdf", becomes the page relative "./report.pdf" (or
+// "./files/report.pdf" when the publish settings give pdf files the
+// sub-folder files).
+void AppendLinkAddress(std::wstring& out, CSitewrightExtension& gallery, std::wstring_view link)
 {
-    const int start = link.Find(L"file://");
-    if (start < 0)
-        return link;
-    const int lastBackslash = link.ReverseFind(L'\\');
-    if (lastBackslash < start)
-        return link;
+    const std::size_t start = link.find(L"file://");
+    const std::size_t lastBackslash = link.rfind(L'\\');
+    if (start == std::wstring_view::npos || lastBackslash == std::wstring_view::npos || lastBackslash < start) {
+        AppendAttributeText(out, link);
+        return;
+    }
+    CString rewritten = TextOf(link);
     CString replacement = L"./";
-    const CString subFolder = gallery.GetPublishSubFolder(link);
+    const CString subFolder = gallery.GetPublishSubFolder(rewritten);
     if (!subFolder.IsEmpty()) {
         replacement += subFolder;
         replacement += L"/";
     }
-    CString rewritten(link);
-    rewritten.Replace(link.Mid(start, lastBackslash - start + 1), replacement);
-    return rewritten;
+    rewritten.Replace(TextOf(link.substr(start, lastBackslash - start + 1)), replacement);
+    AppendAttributeText(out, ViewOf(rewritten));
 }
 
 // Title and description go in verbatim: authors may write markup there.
@@ -70,16 +72,16 @@ CString CSitewrightExtension::GetHtml(const wchar_t*)
     std::wstring link;
     std::wstring description;
     for (int i = 0; i < count; ++i) {
-        const ImageEntry image = ImageEntry::Split(images[i]);
+        const ImageEntry::Fields image = ImageEntry::ReadFields(images[i]);
         const std::wstring_view url = urls.GetImageUrl(image.file);
         description.clear();
-        AppendFormattedDescription(description, ViewOf(image.description));
+        AppendFormattedDescription(description, image.description);
         link.assign(L"<a href=\"");
         switch (form) {
         case LinkForm::StripJs:
             AppendAttributeText(link, url);
             link += L"\" data-strip-group=\"$ID$\" data-strip-caption=\"";
-            AppendAttributeText(link, ViewOf(image.title));
+            AppendAttributeText(link, image.title);
             if (i == 0 && !lightboxOptions.IsEmpty()) {
                 link += L"\" data-strip-group-options=\"";
                 AppendAttributeText(link, ViewOf(lightboxOptions));
@@ -95,19 +97,19 @@ CString CSitewrightExtension::GetHtml(const wchar_t*)
             link += L"\">";
             break;
         case LinkForm::OwnLink:
-            AppendAttributeText(link, ViewOf(RewriteFileLink(*this, image.link)));
+            AppendLinkAddress(link, *this, image.link);
             link += L"\" target=\"";
-            AppendAttributeText(link, ViewOf(image.target));
+            AppendAttributeText(link, image.target);
             link += L"\">";
             break;
         }
         link += L"<img src=\"";
         AppendAttributeText(link, url);
         link += L"\" alt=\"";
-        AppendAttributeText(link, ViewOf(image.title));
+        AppendAttributeText(link, image.title);
         link += L"\">";
         if (captionDisplay != 0)
-            AppendCaption(link, ViewOf(image.title), description);
+            AppendCaption(link, image.title, description);
         link += L"</a>\r\n";
         html.Append(link.data(), static_cast<int>(link.size()));
     }

@@ -96,11 +96,10 @@ void AppendFormattedDescription(std::wstring& out, std::wstring_view text)
     });
 }
 
-bool IsWebAddress(const CString& text)
+bool IsWebAddress(std::wstring_view chars)
 {
     // Lower-casing a copy finds the same: no character outside ASCII
     // lower-cases into a letter of "http".
-    const std::wstring_view chars = ViewOf(text);
     for (std::size_t at = chars.find_first_of(L"hH"); at != std::wstring_view::npos;
          at = chars.find_first_of(L"hH", at + 1)) {
         const std::wstring_view rest = chars.substr(at);

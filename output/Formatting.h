@@ -22,4 +22,4 @@ CString FormatDescription(const CString& text);
 // Appends FormatDescription(text).
 void AppendFormattedDescription(std::wstring& out, std::wstring_view text);
 // True when the text holds "http://" or "https://", ignoring case.
-bool IsWebAddress(const CString& text);
+bool IsWebAddress(std::wstring_view text);

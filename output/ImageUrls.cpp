@@ -12,11 +12,11 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
 {
 }
 
-std::wstring_view CImageUrls::GetImageUrl(const CString& file)
+std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file)
 {
     // One text for all the addresses: its room is reused.
     if (IsWebAddress(file)) {
-        m_url.assign(ViewOf(file));
+        m_url.assign(file);
         return m_url;
     }
     const std::wstring_view name = m_names.Next(file);

@@ -22,7 +22,7 @@ public:
     // The address of the next picture of the list: a web address as it
     // stands; a local file as the shared folder, the sub-folder for its
     // extension and "/", and its published name. Valid until the next call.
-    std::wstring_view GetImageUrl(const CString& file);
+    std::wstring_view GetImageUrl(std::wstring_view file);
 
 private:
     // Valid until the next call.

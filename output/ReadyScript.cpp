@@ -79,23 +79,23 @@ void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int fir
     CImageUrls urls(gallery, count);
     // The names of the pictures in the body decide those of the rest.
     for (int i = 0; i < first; ++i)
-        urls.GetImageUrl(ImageEntry::Split(gallery.images[i]).file);
+        urls.GetImageUrl(ImageEntry::ReadFields(gallery.images[i]).file);
     // Each entry is put together here and then appended whole.
     std::wstring entry;
     std::wstring description;
     for (int i = first; i < count; ++i) {
-        const ImageEntry image = ImageEntry::Split(gallery.images[i]);
+        const ImageEntry::Fields image = ImageEntry::ReadFields(gallery.images[i]);
         entry.assign(L"            { \"src\" : \"");
         AppendScriptAttributeText(entry, urls.GetImageUrl(image.file));
         entry += L"\", \"href\" : \"";
-        AppendScriptAttributeText(entry, ViewOf(image.link));
+        AppendScriptAttributeText(entry, image.link);
         if (gallery.captionDisplay != 0) {
             entry += L"\", \"title\" : \"";
-            AppendScriptText(entry, ViewOf(image.title));
+            AppendScriptText(entry, image.title);
             entry += L"\", \"description\" : \"";
             // Formatted first: removing a carriage return may join "<" and "/".
             description.clear();
-            AppendFormattedDescription(description, ViewOf(image.description));
+            AppendFormattedDescription(description, image.description);
             AppendScriptText(entry, description);
         }
         entry += L"\"}";

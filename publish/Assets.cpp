@@ -1,5 +1,6 @@
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
+#include "output/TextView.h"
 
 int CSitewrightExtension::GetAssetCount()
 {
@@ -8,7 +9,7 @@ int CSitewrightExtension::GetAssetCount()
 
 CString CSitewrightExtension::GetAssetFileName(int index)
 {
-    return ImageEntry::Split(images.GetAt(index)).file;
+    return TextOf(ImageEntry::ReadFields(images.GetAt(index)).file);
 }
 
 void CSitewrightExtension::SetAssetFileName(int index, const wchar_t* fileName)

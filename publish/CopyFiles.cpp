@@ -36,14 +36,15 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*)
     const CString root = GetPublishRoot(publishFolder);
     CPictureNames names(images.GetSize());
     for (int i = 0; i < images.GetSize(); ++i) {
-        const CString file = ImageEntry::Split(images[i]).file;
+        const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
             continue;
         const std::wstring_view name = names.Next(file);
         if (!IsPublishableName(name))
             continue;
-        const CString target = root + PrepareImagesFolder(root, file) + TextOf(name);
-        CopyFileW(file, target, FALSE);
+        const CString source = TextOf(file);
+        const CString target = root + PrepareImagesFolder(root, source) + TextOf(name);
+        CopyFileW(source, target, FALSE);
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -18,9 +19,11 @@ struct NoCaseKey {
     std::size_t hash = 0;
 };
 
-// Keys with a value each, in one array with open addressing: a gallery of
-// many pictures costs no allocation per key, and most lookups touch one slot.
-// The table holds views: the keys' texts must outlive it.
+// Keys with a value each. The entries lie in one array in the order added;
+// an open-addressing index of small slots finds them: a gallery of many
+// pictures costs no allocation per key, and a lookup that misses touches only
+// the index, which stays small enough to be cached. The table holds views:
+// the keys' texts must outlive it.
 template <typename Value>
 class CNoCaseTable {
 public:
@@ -29,27 +32,35 @@ public:
         Value value{};
     };
 
-    explicit CNoCaseTable(std::size_t expected = 0) : m_entries(SlotsFor(expected)) {}
+    explicit CNoCaseTable(std::size_t expected = 0) : m_slots(SlotsFor(expected)) { m_entries.reserve(expected); }
 
     // The key's entry, or null; valid until the next Add.
     Entry* Find(const NoCaseKey& key)
     {
-        Entry& entry = m_entries[SlotOf(key)];
-        return IsFree(entry) ? nullptr : &entry;
+        const Slot& slot = m_slots[SlotOf(key)];
+        return slot.entry == kFree ? nullptr : &m_entries[slot.entry];
     }
 
     // Adds a key that is not there yet.
     void Add(const NoCaseKey& key, Value value)
     {
-        if (SlotsFor(m_used + 1) > m_entries.size())
-            Resize(m_entries.size() * 2);
-        m_entries[SlotOf(key)] = Entry{key, std::move(value)};
-        ++m_used;
+        if (SlotsFor(m_entries.size() + 1) > m_slots.size())
+            Resize(m_slots.size() * 2);
+        m_slots[SlotOf(key)] = Slot{TagOf(key.hash), static_cast<std::uint32_t>(m_entries.size())};
+        m_entries.push_back(Entry{key, std::move(value)});
     }
 
 private:
-    // Keys are never empty texts, so a slot without text is free.
-    static bool IsFree(const Entry& entry) { return entry.key.text.data() == nullptr; }
+    static constexpr std::uint32_t kFree = UINT32_MAX;
+
+    // Part of the key's hash, to pass over most other keys without reading
+    // their entries, and where the entry lies.
+    struct Slot {
+        std::uint32_t tag = 0;
+        std::uint32_t entry = kFree;
+    };
+
+    static std::uint32_t TagOf(std::size_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
 
     // At most half the slots in use keeps the probe sequences short.
     static std::size_t SlotsFor(std::size_t keys)
@@ -63,24 +74,27 @@ private:
     // The slot that holds the key, or the free slot where it belongs.
     std::size_t SlotOf(const NoCaseKey& key) const
     {
-        const std::size_t mask = m_entries.size() - 1;
+        const std::size_t mask = m_slots.size() - 1;
+        const std::uint32_t tag = TagOf(key.hash);
         for (std::size_t i = (key.hash ^ (key.hash >> 32)) & mask;; i = (i + 1) & mask) {
-            const Entry& entry = m_entries[i];
-            if (IsFree(entry) || (entry.key.hash == key.hash && EqualNoCase(entry.key.text, key.text)))
+            const Slot& slot = m_slots[i];
+            if (slot.entry == kFree)
+                return i;
+            if (slot.tag != tag)
+                continue;
+            const NoCaseKey& known = m_entries[slot.entry].key;
+            if (known.hash == key.hash && EqualNoCase(known.text, key.text))
                 return i;
         }
     }
 
     void Resize(std::size_t slots)
     {
-        std::vector<Entry> old(slots);
-        old.swap(m_entries);
-        for (Entry& entry : old) {
-            if (!IsFree(entry))
-                m_entries[SlotOf(entry.key)] = std::move(entry);
-        }
+        m_slots.assign(slots, Slot{});
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
+            m_slots[SlotOf(m_entries[i].key)] = Slot{TagOf(m_entries[i].key.hash), static_cast<std::uint32_t>(i)};
     }
 
+    std::vector<Slot> m_slots;
     std::vector<Entry> m_entries;
-    std::size_t m_used = 0;
 };

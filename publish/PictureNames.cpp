@@ -19,24 +19,24 @@ bool IsPublishableName(std::wstring_view namePart)
 
 CPictureNames::CPictureNames(int pictures) : m_given(static_cast<std::size_t>(std::max(pictures, 0))) {}
 
-std::wstring_view CPictureNames::Next(const CString& file)
+std::wstring_view CPictureNames::Next(std::wstring_view file)
 {
-    const std::wstring_view namePart = GetNamePart(ViewOf(file));
+    const std::wstring_view namePart = GetNamePart(file);
     if (!IsPublishableName(namePart))
         return Keep(namePart);
     const NoCaseKey name(namePart);
     CNoCaseTable<GivenName>::Entry* const taken = m_given.Find(name);
     if (taken == nullptr) {
         // A source seen before has its name part taken already, so this one is new.
-        const std::wstring_view source = Keep(ViewOf(file));
+        const std::wstring_view source = Keep(file);
         NoCaseKey kept = name;
         kept.text = GetNamePart(source);
         m_given.Add(kept, GivenName{source});
         return kept.text;
     }
-    if (EqualNoCase(taken->value.source, ViewOf(file)))
+    if (EqualNoCase(taken->value.source, file))
         return taken->key.text;
-    const NoCaseKey source(ViewOf(file));
+    const NoCaseKey source(file);
     if (const auto* renamed = m_renamed.Find(source))
         return renamed->value;
     return Rename(*taken, source);

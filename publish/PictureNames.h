@@ -2,8 +2,6 @@
 
 #include "publish/NoCaseTable.h"
 
-#include <classlib/CString.h>
-
 #include <memory_resource>
 #include <string>
 #include <string_view>
@@ -26,7 +24,7 @@ public:
 
     // The published name of the next local picture of the list; it stays
     // valid while this object lives.
-    std::wstring_view Next(const CString& file);
+    std::wstring_view Next(std::wstring_view file);
 
 private:
     struct GivenName {
