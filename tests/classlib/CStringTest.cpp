@@ -114,7 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{L"a-b-c", L"-", L"", L"abc", 2},
                       ReplaceCase{L"a-b-c", L"-", nullptr, L"abc", 2},
                       ReplaceCase{L"line\r\n", L"\n", L"<br>", L"line\r<br>", 1},
-                      ReplaceCase{L"abc", L"abcd", L"x", L"abc", 0}, ReplaceCase{L"", L"a", L"b", L"", 0}));
+                      ReplaceCase{L"abc", L"abcd", L"x", L"abc", 0}, ReplaceCase{L"", L"a", L"b", L"", 0},
+                      // growing, shrinking and same-length texts, matches at both ends and apart
+                      ReplaceCase{L"$T$x$T$yy$T$", L"$T$", L"[long]", L"[long]x[long]yy[long]", 3},
+                      ReplaceCase{L"$LONG$xx$LONG$y", L"$LONG$", L"-", L"-xx-y", 2},
+                      ReplaceCase{L"abXabYab", L"ab", L"cd", L"cdXcdYcd", 3}));
+
+TEST(CStringEdit, ReplaceWithTheStringsOwnText) {
+    CString s(L"a-b");
+    EXPECT_EQ(s.Replace(L"-", s.GetString()), 1);
+    EXPECT_EQ(s, L"aa-bb");
+}
 
 TEST(CStringEdit, ReplaceCharRemoveInsertDelete) {
     CString s(L"a.b.c");

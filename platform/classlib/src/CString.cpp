@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -248,22 +250,40 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
     const std::wstring_view from = View(oldText);
     if (from.empty())
         return 0;
-    const std::wstring_view to = View(newText);
-    std::wstring result;
-    int count = 0;
-    std::size_t done = 0;
-    for (std::size_t found = m_text.find(from); found != std::wstring::npos; found = m_text.find(from, done)) {
-        if (count == 0)
-            result.reserve(m_text.size());
-        result.append(m_text, done, found - done).append(to);
-        done = found + from.size();
-        ++count;
+    // The new text may point into this string: keep a copy before moving anything.
+    const std::wstring to(View(newText));
+    std::vector<std::size_t> matches;
+    for (std::size_t found = m_text.find(from); found != std::wstring::npos;
+         found = m_text.find(from, found + from.size()))
+        matches.push_back(found);
+    if (matches.empty())
+        return 0;
+    // In place: page output replaces a token once or twice in texts of
+    // megabytes, and only the text after the first match has to move.
+    const std::size_t oldSize = m_text.size();
+    if (to.size() <= from.size()) {
+        std::size_t write = matches.front();
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            std::wmemmove(m_text.data() + write, to.data(), to.size());
+            write += to.size();
+            const std::size_t tail = matches[i] + from.size();
+            const std::size_t tailEnd = i + 1 < matches.size() ? matches[i + 1] : oldSize;
+            std::wmemmove(m_text.data() + write, m_text.data() + tail, tailEnd - tail);
+            write += tailEnd - tail;
+        }
+        m_text.resize(write);
+    } else {
+        const std::size_t growth = to.size() - from.size();
+        m_text.resize(oldSize + growth * matches.size());
+        std::size_t tailEnd = oldSize;
+        for (std::size_t i = matches.size(); i-- > 0;) {
+            const std::size_t tail = matches[i] + from.size();
+            std::wmemmove(m_text.data() + tail + (i + 1) * growth, m_text.data() + tail, tailEnd - tail);
+            std::wmemmove(m_text.data() + matches[i] + i * growth, to.data(), to.size());
+            tailEnd = matches[i];
+        }
     }
-    if (count > 0) {
-        result.append(m_text, done);
-        m_text = std::move(result);
-    }
-    return count;
+    return static_cast<int>(matches.size());
 }
 
 int CString::Replace(wchar_t oldChar, wchar_t newChar) noexcept {
