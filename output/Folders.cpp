@@ -14,6 +14,15 @@ CString GetProgramFolder()
     return CString(drive) + directory;
 }
 
+CString PathInFolder(const CString& folder, const wchar_t* name)
+{
+    CString path(folder);
+    path.TrimRight(L'\\');
+    path += L"\\";
+    path += name;
+    return path;
+}
+
 bool CreatePath(const CString& path)
 {
     // Index 0 is never a split point, so a rooted "\dir" does not try "".

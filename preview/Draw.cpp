@@ -14,13 +14,14 @@ void CSitewrightExtension::Draw(HDC dc, const RECT* rect) {
     LOGFONTW logFont{};
     const bool haveFont = ::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont) != 0 &&
                           font.CreateFontIndirect(&logFont);
+    // Declared after the font: when it ends it selects the caller's font back
+    // before the label's is deleted. Colour and mode are ours to restore.
     CDC target(dc);
-    const HFONT previousFont = haveFont ? target.SelectObject(font) : nullptr;
+    if (haveFont)
+        target.SelectObject(font);
     const COLORREF previousColor = target.SetTextColor(RGB(0, 0, 0));
     const int previousMode = target.SetBkMode(TRANSPARENT);
     target.DrawText(L"Tilora", -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     target.SetTextColor(previousColor);
     target.SetBkMode(previousMode);
-    if (previousFont)
-        target.SelectObject(previousFont);
 }

@@ -13,17 +13,6 @@
 
 #include <string_view>
 
-namespace {
-
-CString WithoutTrailingBackslashes(const CString& folder)
-{
-    CString trimmed(folder);
-    trimmed.TrimRight(L'\\');
-    return trimmed;
-}
-
-} // namespace
-
 int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*)
 {
     const CString publishFolder(folder);
@@ -48,7 +37,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*)
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {
-        const CString destination = WithoutTrailingBackslashes(publishFolder) + L"\\" + lightbox + L"\\";
+        const CString destination = PathInFolder(publishFolder, lightbox) + L"\\";
         CreatePath(destination);
         // The package's own settings stay out of the site.
         CopyFolderEntries(GetLightboxFolder(lightbox), destination, L"lightbox.ini");

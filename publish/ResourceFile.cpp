@@ -1,5 +1,7 @@
 #include "publish/ResourceFile.h"
 
+#include "output/Folders.h"
+
 #include <classlib/AfxResourceHandle.h>
 #include <classlib/CFile.h>
 #include <classlib/CFileException.h>
@@ -16,10 +18,7 @@ bool WriteResourceFile(const wchar_t* name, const wchar_t* type, const CString& 
         return true;
     const DWORD size = SizeofResource(module, resource);
 
-    CString path(folder);
-    path.TrimRight(L'\\');
-    path += L"\\";
-    path += name;
+    CString path = PathInFolder(folder, name);
     path.MakeLower();
     try {
         CFile file(path, CFile::modeCreate | CFile::modeWrite);

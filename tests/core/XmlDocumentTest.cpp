@@ -26,6 +26,16 @@ std::wstring Outline(CXmlDocument& document, CXmlElement* element) {
     return outline;
 }
 
+// A table case's test name: its description, with "_" for every character
+// that a test name may not hold.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* p = info.param.what; *p; ++p)
+        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+}
+
 const wchar_t* const productsSite =
     L"<site>"
     L"<folder name=\"Products\"><page name=\"Shoes\" url=\"shoes.html\"/>"
@@ -120,12 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   L"page\tname=\"T\"()"},
         ShapeCase{"text without tags leaves the document empty", L"just text", L"", L""},
         ShapeCase{"an empty text leaves the document empty", L"", L"", L""}),
-    [](const testing::TestParamInfo<ShapeCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    CaseName<ShapeCase>);
 
 struct AttributeCase {
     const char* what;
@@ -156,12 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"a later duplicate wins", L"<page name=\"A\" name=\"B\"/>", L"name", L"B"},
         AttributeCase{"an open value runs to the end", L"<page url=\"x\" name=\"open/>", L"name", L"open"},
         AttributeCase{"a value may be empty", L"<page name=\"\" url=\"u\"/>", L"url", L"u"}),
-    [](const testing::TestParamInfo<AttributeCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    CaseName<AttributeCase>);
 
 TEST(XmlDocument, EmptyElementTagKeepsNeitherBlankNorSlash) {
     CXmlDocument document;
