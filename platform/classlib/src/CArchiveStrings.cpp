@@ -8,33 +8,47 @@
 #include <cwchar>
 #include <string>
 
+namespace {
+
+// The tail that both prefixes share once their short forms are used up: a
+// DWORD below 0xFFFFFFFF, else FFFFFFFF and a ULONGLONG.
+void WriteLongLength(CArchive& ar, ULONGLONG value) {
+    if (value < 0xFFFFFFFF)
+        ar << static_cast<DWORD>(value);
+    else
+        ar << static_cast<DWORD>(0xFFFFFFFF) << value;
+}
+
+ULONGLONG ReadLongLength(CArchive& ar) {
+    DWORD large;
+    ar >> large;
+    if (large != 0xFFFFFFFF)
+        return large;
+    ULONGLONG huge;
+    ar >> huge;
+    return huge;
+}
+
+void WriteUnicode(CArchive& ar, const wchar_t* text, UINT length) {
+    ar.WriteStringLength(length, true);
+    ar.Write(text, length * static_cast<UINT>(sizeof(wchar_t)));
+}
+
+}  // namespace
+
 void CArchive::WriteCount(DWORD_PTR count) {
     if (count < 0xFFFF) {
         *this << static_cast<WORD>(count);
         return;
     }
     *this << static_cast<WORD>(0xFFFF);
-    if (count < 0xFFFFFFFF) {
-        *this << static_cast<DWORD>(count);
-        return;
-    }
-    *this << static_cast<DWORD>(0xFFFFFFFF) << static_cast<ULONGLONG>(count);
+    WriteLongLength(*this, count);
 }
 
 DWORD_PTR CArchive::ReadCount() {
     WORD small;
     *this >> small;
-    DWORD_PTR count = small;
-    if (small == 0xFFFF) {
-        DWORD large;
-        *this >> large;
-        count = large;
-        if (large == 0xFFFFFFFF) {
-            ULONGLONG huge;
-            *this >> huge;
-            count = huge;
-        }
-    }
+    const DWORD_PTR count = small == 0xFFFF ? ReadLongLength(*this) : small;
     // Every element takes at least one byte.
     CheckAvailable(count, 1);
     return count;
@@ -53,11 +67,7 @@ void CArchive::WriteStringLength(UINT_PTR length, bool unicode) {
         return;
     }
     *this << static_cast<WORD>(0xFFFF);
-    if (length < 0xFFFFFFFF) {
-        *this << static_cast<DWORD>(length);
-        return;
-    }
-    *this << static_cast<DWORD>(0xFFFFFFFF) << static_cast<ULONGLONG>(length);
+    WriteLongLength(*this, length);
 }
 
 UINT_PTR CArchive::ReadStringLength(int& charSize) {
@@ -75,31 +85,11 @@ UINT_PTR CArchive::ReadStringLength(int& charSize) {
         }
     }
     UINT_PTR length = small;
-    if (small == 0xFF) {
-        length = medium;
-        if (medium == 0xFFFF) {
-            DWORD large;
-            *this >> large;
-            length = large;
-            if (large == 0xFFFFFFFF) {
-                ULONGLONG huge;
-                *this >> huge;
-                length = huge;
-            }
-        }
-    }
+    if (small == 0xFF)
+        length = medium == 0xFFFF ? ReadLongLength(*this) : medium;
     CheckAvailable(length, static_cast<UINT>(charSize));
     return length;
 }
-
-namespace {
-
-void WriteUnicode(CArchive& ar, const wchar_t* text, UINT length) {
-    ar.WriteStringLength(length, true);
-    ar.Write(text, length * static_cast<UINT>(sizeof(wchar_t)));
-}
-
-}  // namespace
 
 CArchive& CArchive::operator<<(const CString& value) {
     WriteUnicode(*this, value.GetString(), static_cast<UINT>(value.GetLength()));

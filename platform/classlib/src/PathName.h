@@ -2,7 +2,8 @@
 
 #include "classlib/CString.h"
 
-// Pieces of a file path shared by CFile and CFileFind.
+// Pieces of a file path shared by CFile, CFileFind and the application's
+// program title.
 namespace classlib::detail {
 
 // The absolute form of a path (GetFullPathNameW); the path itself when the

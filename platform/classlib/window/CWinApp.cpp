@@ -1,6 +1,7 @@
 #include "classlib/CWinApp.h"
 
 #include "classlib/CWnd.h"
+#include "../src/PathName.h"
 
 #include <string>
 
@@ -15,11 +16,7 @@ CString ProgramTitle() {
     DWORD length = 0;
     while ((length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
         path.resize(path.size() * 2);
-    path.resize(length);
-    const size_t nameStart = path.find_last_of(L"\\/") + 1;
-    const size_t extension = path.rfind(L'.');
-    const size_t nameEnd = extension != std::wstring::npos && extension > nameStart ? extension : path.size();
-    return CString(path.c_str() + nameStart, static_cast<int>(nameEnd - nameStart));
+    return classlib::detail::TitleOf(classlib::detail::NameOf(CString(path.c_str(), static_cast<int>(length))));
 }
 
 // An open registry key, closed with the object.

@@ -63,8 +63,10 @@ BOOL CWnd::SubclassWindow(HWND window) {
 }
 
 void CWnd::Bind(HWND window) {
-    m_hWnd = window;
+    // The one step that may throw goes first, so a failed binding leaves
+    // the object unbound.
     ThreadWindowState::Get().AddPermanent(window, this);
+    m_hWnd = window;
     m_superWndProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
         window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowInternals::WindowProcedure)));
 }

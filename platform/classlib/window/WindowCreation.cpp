@@ -28,7 +28,14 @@ LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND && state.pendingCreation) {
         CWnd* object = std::exchange(state.pendingCreation, nullptr);
         RemoveHook(state);
-        WindowInternals::Bind(object, reinterpret_cast<HWND>(wParam));
+        try {
+            WindowInternals::Bind(object, reinterpret_cast<HWND>(wParam));
+        } catch (...) {
+            // A window without its object would lose every message meant
+            // for it: refuse its creation instead.
+            WindowInternals::HandleEscapedException();
+            return 1;
+        }
     }
     return next;
 }
