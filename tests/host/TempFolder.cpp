@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include <classlib/CFileFind.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,21 +11,20 @@ namespace {
 
 void RemoveTree(const CString& folder)
 {
-    WIN32_FIND_DATAW entry;
-    const HANDLE find = FindFirstFileW(folder + L"*", &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const CString name = entry.cFileName;
-            if (name == L"." || name == L"..")
+    {
+        CFileFind find;
+        BOOL more = find.FindFile(folder + L"*");
+        while (more) {
+            more = find.FindNextFile();
+            if (find.IsDots())
                 continue;
-            const CString path = folder + name;
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                RemoveTree(path + L"\\");
+            if (find.IsDirectory())
+                RemoveTree(find.GetFilePath() + L"\\");
             else
-                DeleteFileW(path);
-        } while (FindNextFileW(find, &entry));
-        FindClose(find);
+                DeleteFileW(find.GetFilePath());
+        }
     }
+    // The search is closed first: an open search keeps the folder in use.
     RemoveDirectoryW(folder);
 }
 

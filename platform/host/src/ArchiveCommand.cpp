@@ -4,6 +4,7 @@
 #include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
+#include "WholeFiles.h"
 
 #include <algorithm>
 

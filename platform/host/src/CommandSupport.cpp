@@ -6,13 +6,12 @@
 #include "GalleryJson.h"
 #include "HostError.h"
 #include "ModuleSet.h"
+#include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
+#include "WholeFiles.h"
 
-#include <classlib/CFile.h>
-#include <classlib/CFileException.h>
-
-#include <limits>
+#include <utility>
 
 Project OpenProject(const CString& given, HostContext& host)
 {
@@ -28,6 +27,18 @@ PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect)
     placed.rect = rect;
     placed.object = host.modules.Create(galleryModule);
     return placed;
+}
+
+Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host)
+{
+    Project project;
+    project.publish.subFolders = std::move(subFolders);
+    Page& page = project.pages.emplace_back();
+    page.name = pageName;
+    page.fileName = L"index.html";
+    page.objects.push_back(NewGalleryObject(host, 1, newGalleryRect));
+    SetUpObjects(project);
+    return project;
 }
 
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery)
@@ -55,33 +66,6 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     if (args.Has(L"root"))
         settings.rootFolder = WithTrailingBackslash(FullWindowsPath(args.Value(L"root")));
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
-}
-
-std::vector<BYTE> ReadWholeFile(const CString& path)
-{
-    try {
-        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        const ULONGLONG length = file.GetLength();
-        if (length > std::numeric_limits<UINT>::max())
-            throw HostError(L"the file is too large: " + path);
-        std::vector<BYTE> bytes(static_cast<std::size_t>(length));
-        if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size())
-            throw HostError(L"the file changed while being read: " + path);
-        return bytes;
-    } catch (const CFileException& error) {
-        throw HostError(L"cannot read " + path + L": " + DescribeException(error));
-    }
-}
-
-void WriteWholeFile(const CString& path, const void* data, std::size_t size)
-{
-    try {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(data, static_cast<UINT>(size));
-        file.Close();
-    } catch (const CFileException& error) {
-        throw HostError(L"cannot write " + path + L": " + DescribeException(error));
-    }
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path)

@@ -21,6 +21,10 @@ Project OpenProject(const CString& given, HostContext& host);
 // A new gallery object with the number and place the host gives it.
 PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect);
 
+// A new project: one page, index.html with the given name, holding one new
+// gallery (object 1), its objects set up for the publish sub-folder table.
+Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host);
+
 // Writes the edited gallery into its object; the gallery's id is the
 // object's number, so a new id renumbers the object.
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery);
@@ -32,9 +36,7 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
 // any of them was given.
 bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);
 
-// Whole files, for JSON and archives; raise HostError on failure.
-std::vector<BYTE> ReadWholeFile(const CString& path);
-void WriteWholeFile(const CString& path, const void* data, std::size_t size);
+// Raises HostError for bytes that are not JSON.
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);
 
 // Pretty JSON followed by a line end, on standard output.

@@ -4,9 +4,9 @@
 #include "GalleryEditing.h"
 #include "GalleryJson.h"
 #include "HostApplication.h"
-#include "ObjectSetup.h"
 #include "PathForms.h"
 #include "Publisher.h"
+#include "WholeFiles.h"
 
 namespace {
 
@@ -15,14 +15,8 @@ constexpr const wchar_t* creditsFile = L"credits.html";
 
 Project DemoProject(const DemoCollection& collection, HostContext& host)
 {
-    Project project;
-    project.publish.subFolders = {L"js|js", L"jpg|images"};
-    Page& page = project.pages.emplace_back();
-    page.name = L"Automatic image montage";
-    page.fileName = L"index.html";
-    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, 1, newGalleryRect));
-    SetUpObjects(project);
-
+    Project project = OneGalleryProject(L"Automatic image montage", {L"js|js", L"jpg|images"}, host);
+    PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
     ApplyGalleryJson(gallery, collection.gallery);
     for (const DemoPhoto& photo : collection.photos)

@@ -3,7 +3,9 @@
 #include "CommandSupport.h"
 #include "HostApplication.h"
 #include "HostError.h"
+#include "HtmlText.h"
 #include "Utf8.h"
+#include "WholeFiles.h"
 
 #include <windows.h>
 
@@ -12,16 +14,6 @@ namespace {
 CString Text(const nlohmann::json& object, const char* key)
 {
     return FromUtf8(object.at(key).get<std::string>());
-}
-
-CString Html(const CString& text)
-{
-    CString escaped = text;
-    escaped.Replace(L"&", L"&amp;");
-    escaped.Replace(L"<", L"&lt;");
-    escaped.Replace(L">", L"&gt;");
-    escaped.Replace(L"\"", L"&quot;");
-    return escaped;
 }
 
 DemoCollection ReadCollection(const nlohmann::json& json, const CString& photoFolder)
@@ -75,11 +67,11 @@ std::string CreditsPage(const DemoCollection& collection)
     for (const DemoPhoto& photo : collection.photos) {
         const auto licence = collection.licences.find(photo.licence);
         const CString licenceText = licence == collection.licences.end()
-                                        ? Html(photo.licence)
-                                        : L"<a href=\"" + Html(licence->second.url) + L"\">" +
-                                              Html(licence->second.name) + L"</a>";
-        page += L"<tr><td>" + Html(photo.title) + L"</td><td>" + Html(photo.author) + L"</td><td>" + licenceText +
-                L"</td><td>" + Html(photo.package) + L"</td></tr>\r\n";
+                                        ? HtmlEscaped(photo.licence)
+                                        : L"<a href=\"" + HtmlEscaped(licence->second.url) + L"\">" +
+                                              HtmlEscaped(licence->second.name) + L"</a>";
+        page += L"<tr><td>" + HtmlEscaped(photo.title) + L"</td><td>" + HtmlEscaped(photo.author) +
+                L"</td><td>" + licenceText + L"</td><td>" + HtmlEscaped(photo.package) + L"</td></tr>\r\n";
     }
     page += L"</table>\r\n</body>\r\n</html>\r\n";
     return ToUtf8(page);

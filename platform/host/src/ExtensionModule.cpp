@@ -35,11 +35,9 @@ std::shared_ptr<ExtensionModule> ExtensionModule::Load(const CString& path)
     const HMODULE module = LoadLibraryW(path);
     if (module == nullptr) {
         const DWORD error = GetLastError();
-        CString reason;
-        reason.Format(L" (system error %lu)", error);
         if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
             throw HostError(L"the extension module is not installed: " + path);
-        throw HostError(L"cannot load the extension module " + path + reason);
+        throw HostError(L"cannot load the extension module " + path + SystemErrorText(error));
     }
     return std::shared_ptr<ExtensionModule>(new ExtensionModule(path, module));
 }

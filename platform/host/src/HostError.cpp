@@ -9,3 +9,10 @@ CString DescribeException(const CException& error)
         return L"an unexpected error of the class library";
     return text;
 }
+
+CString SystemErrorText(DWORD error)
+{
+    CString text;
+    text.Format(L" (system error %lu)", error);
+    return text;
+}

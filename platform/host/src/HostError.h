@@ -2,6 +2,8 @@
 
 #include <classlib/CString.h>
 
+#include <windows.h>
+
 #include <utility>
 
 class CException;
@@ -19,3 +21,6 @@ private:
 
 // The class library's own description of one of its exceptions.
 CString DescribeException(const CException& error);
+
+// " (system error N)", appended to a message about a failed system call.
+CString SystemErrorText(DWORD error);

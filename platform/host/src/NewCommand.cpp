@@ -2,7 +2,6 @@
 #include "GalleryEditing.h"
 #include "HostError.h"
 #include "ImageFiles.h"
-#include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
 
@@ -16,13 +15,8 @@ void RunNewCommand(std::span<const CString> words, HostContext& host)
     if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
         throw HostError(L"the project exists already: " + args.Positional()[0]);
 
-    Project project;
-    Page& page = project.pages.emplace_back();
-    page.name = L"Home";
-    page.fileName = L"index.html";
-    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, 1, newGalleryRect));
-    SetUpObjects(project);
-
+    Project project = OneGalleryProject(L"Home", {}, host);
+    PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
     if (args.Has(L"gallery"))
         ApplyGalleryFile(gallery, args.Value(L"gallery"), host.application);

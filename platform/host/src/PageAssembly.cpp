@@ -1,5 +1,6 @@
 #include "PageAssembly.h"
 
+#include "HtmlText.h"
 #include "Utf8.h"
 
 #include <set>
@@ -7,15 +8,6 @@
 namespace {
 
 constexpr const wchar_t* newline = L"\r\n";
-
-CString HtmlText(const CString& text)
-{
-    CString escaped = text;
-    escaped.Replace(L"&", L"&amp;");
-    escaped.Replace(L"<", L"&lt;");
-    escaped.Replace(L">", L"&gt;");
-    return escaped;
-}
 
 bool IsFileTag(const CString& line)
 {
@@ -68,7 +60,7 @@ std::string AssemblePage(const CString& title, const std::vector<CString>& inclu
                          const std::vector<PlacedFragments>& objects)
 {
     CString page = L"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
-    page += L"<title>" + HtmlText(title) + L"</title>\r\n";
+    page += L"<title>" + HtmlEscaped(title) + L"</title>\r\n";
     page += L"<link rel=\"icon\" href=\"data:,\">\r\n";
     std::set<CString> written;
     for (const CString& tag : includeTags) {

@@ -35,11 +35,8 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder)
     }
     CreateFolders(target);
     for (const Move& move : moves) {
-        if (move.from.CompareNoCase(move.to) != 0 && !CopyFileW(move.from, move.to, FALSE)) {
-            CString reason;
-            reason.Format(L" (system error %lu)", GetLastError());
-            throw HostError(L"cannot copy " + move.from + L" into " + target + reason);
-        }
+        if (move.from.CompareNoCase(move.to) != 0 && !CopyFileW(move.from, move.to, FALSE))
+            throw HostError(L"cannot copy " + move.from + L" into " + target + SystemErrorText(GetLastError()));
     }
     for (const Move& move : moves)
         object.SetAssetFileName(move.index, move.to);

@@ -177,8 +177,7 @@ void SaveProject(const CString& path, const Project& project)
         throw;
     }
     if (!MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        CString reason;
-        reason.Format(L" (system error %lu)", GetLastError());
+        const CString reason = SystemErrorText(GetLastError());
         DeleteFileW(temporary);
         throw HostError(L"cannot save the project " + path + reason);
     }

@@ -6,21 +6,13 @@
 #include "HostError.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
+#include "WholeFiles.h"
 
-#include <classlib/CFile.h>
-#include <classlib/CFileException.h>
 #include <classlib/CStringArray.h>
 
 #include <windows.h>
 
 namespace {
-
-CString SystemError(DWORD error)
-{
-    CString text;
-    text.Format(L" (system error %lu)", error);
-    return text;
-}
 
 // Copies a file the objects asked for into the page's folder, into the
 // sub-folder of its extension; returns the address the page uses for it.
@@ -37,20 +29,9 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     CreateFolders(folder);
     if (!CopyFileW(source, folder + name, FALSE)) {
         const DWORD error = GetLastError();
-        throw HostError(L"cannot copy " + name + L" into " + folder + SystemError(error));
+        throw HostError(L"cannot copy " + name + L" into " + folder + SystemErrorText(error));
     }
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
-}
-
-void WritePage(const CString& path, const std::string& html)
-{
-    try {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(html.data(), static_cast<UINT>(html.size()));
-        file.Close();
-    } catch (const CFileException& error) {
-        throw HostError(L"cannot write the page " + path + L": " + DescribeException(error));
-    }
 }
 
 CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
@@ -77,7 +58,8 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
     for (int i = 0; i < includes.GetSize(); ++i)
         includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
     const CString path = pageFolder + page.fileName;
-    WritePage(path, AssemblePage(page.name, includeTags, placed));
+    const std::string html = AssemblePage(page.name, includeTags, placed);
+    WriteWholeFile(path, html.data(), html.size());
     return path;
 }
 
@@ -95,7 +77,7 @@ void CreateFolders(const CString& folder)
     if (!CreateDirectoryW(path, nullptr)) {
         const DWORD error = GetLastError();
         if (error != ERROR_ALREADY_EXISTS)
-            throw HostError(L"cannot create the folder " + path + SystemError(error));
+            throw HostError(L"cannot create the folder " + path + SystemErrorText(error));
     }
 }
 

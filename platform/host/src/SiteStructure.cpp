@@ -1,5 +1,7 @@
 #include "SiteStructure.h"
 
+#include "HtmlText.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,16 +13,6 @@ struct FolderNode {
     std::vector<const Page*> pages;
 };
 
-CString Attribute(const CString& value)
-{
-    CString escaped = value;
-    escaped.Replace(L"&", L"&amp;");
-    escaped.Replace(L"\"", L"&quot;");
-    escaped.Replace(L"<", L"&lt;");
-    escaped.Replace(L">", L"&gt;");
-    return escaped;
-}
-
 CString PageUrl(const Page& page)
 {
     CString url = page.folder.IsEmpty() ? page.fileName : page.folder + L"\\" + page.fileName;
@@ -31,9 +23,9 @@ CString PageUrl(const Page& page)
 void Write(const FolderNode& node, CString& xml)
 {
     for (const Page* page : node.pages)
-        xml += L"<page name=\"" + Attribute(page->name) + L"\" url=\"" + Attribute(PageUrl(*page)) + L"\"/>";
+        xml += L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageUrl(*page)) + L"\"/>";
     for (const auto& [name, folder] : node.folders) {
-        xml += L"<folder name=\"" + Attribute(name) + L"\">";
+        xml += L"<folder name=\"" + HtmlEscaped(name) + L"\">";
         Write(*folder, xml);
         xml += L"</folder>";
     }
