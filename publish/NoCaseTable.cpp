@@ -3,13 +3,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 wchar_t FoldCase(wchar_t c)
 {
     if (c < 0x80)
-        return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
+        return static_cast<unsigned>(c - L'a') < 26u ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
     // CharUpperW takes a single character in the low word of its argument.
     return static_cast<wchar_t>(
         reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
@@ -24,9 +25,28 @@ bool EqualNoCase(std::wstring_view left, std::wstring_view right) noexcept
                       [](wchar_t a, wchar_t b) { return a == b || FoldCase(a) == FoldCase(b); });
 }
 
-NoCaseKey::NoCaseKey(std::wstring_view text) : text(text), hash(14695981039346656037ull)
+NoCaseKey::NoCaseKey(std::wstring_view text) : text(text)
 {
-    // FNV-1a over the folded characters.
-    for (const wchar_t c : text)
-        hash = (hash ^ FoldCase(c)) * 1099511628211ull;
+    // Four folded characters to a word, so the multiply chain is a quarter
+    // as long as one step per character; the final mix spreads every input
+    // bit over the index and the tag.
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+    std::uint64_t state = text.size();
+    std::size_t i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        const std::uint64_t word = static_cast<std::uint64_t>(FoldCase(text[i])) |
+                                   static_cast<std::uint64_t>(FoldCase(text[i + 1])) << 16 |
+                                   static_cast<std::uint64_t>(FoldCase(text[i + 2])) << 32 |
+                                   static_cast<std::uint64_t>(FoldCase(text[i + 3])) << 48;
+        state = (state ^ word) * kMultiplier;
+        state ^= state >> 29;
+    }
+    std::uint64_t rest = 0;
+    for (int shift = 0; i < text.size(); ++i, shift += 16)
+        rest |= static_cast<std::uint64_t>(FoldCase(text[i])) << shift;
+    state = (state ^ rest) * kMultiplier;
+    state ^= state >> 32;
+    state *= 0xD6E8FEB86659FD93ull;
+    state ^= state >> 32;
+    hash = static_cast<std::size_t>(state);
 }

@@ -1,15 +1,17 @@
 #include "publish/PictureNames.h"
 
-#include "output/Formatting.h"
-#include "output/TextView.h"
-
 #include <algorithm>
+#include <charconv>
 #include <cwchar>
+#include <iterator>
 
 std::wstring_view GetNamePart(std::wstring_view file)
 {
-    const std::size_t separator = file.find_last_of(L"\\/");
-    return separator == std::wstring_view::npos ? file : file.substr(separator + 1);
+    // A plain backward scan: find_last_of with a set searches the set once
+    // per character.
+    const auto separator =
+        std::find_if(file.rbegin(), file.rend(), [](wchar_t c) { return c == L'\\' || c == L'/'; });
+    return file.substr(static_cast<std::size_t>(file.rend() - separator));
 }
 
 bool IsPublishableName(std::wstring_view namePart)
@@ -17,7 +19,10 @@ bool IsPublishableName(std::wstring_view namePart)
     return !namePart.empty() && namePart != L"." && namePart != L"..";
 }
 
-CPictureNames::CPictureNames(int pictures) : m_given(static_cast<std::size_t>(std::max(pictures, 0))) {}
+CPictureNames::CPictureNames(int pictures)
+    : m_given(static_cast<std::size_t>(std::max(pictures, 0))), m_renamed(static_cast<std::size_t>(std::max(pictures, 0)))
+{
+}
 
 std::wstring_view CPictureNames::Next(std::wstring_view file)
 {
@@ -37,32 +42,40 @@ std::wstring_view CPictureNames::Next(std::wstring_view file)
     if (EqualNoCase(taken->value.source, file))
         return taken->key.text;
     const NoCaseKey source(file);
+    m_renamed.Prefetch(source);
+    // Mostly the first name tried is free: building it while the source's
+    // slot loads lets the misses of the two lookups overlap.
+    NoCaseKey candidate = Candidate(namePart, taken->value.nextSuffix);
+    m_given.Prefetch(candidate);
     if (const auto* renamed = m_renamed.Find(source))
         return renamed->value;
-    return Rename(*taken, source);
+    return Rename(*taken, source, candidate);
 }
 
-std::wstring_view CPictureNames::Rename(CNoCaseTable<GivenName>::Entry& taken, const NoCaseKey& source)
+NoCaseKey CPictureNames::Candidate(std::wstring_view namePart, int suffix)
 {
-    const std::wstring_view namePart = GetNamePart(source.text);
     const std::size_t dot = namePart.rfind(L'.');
-    const std::wstring_view stem = namePart.substr(0, dot);
     const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : namePart.substr(dot);
-    for (int suffix = taken.value.nextSuffix;; ++suffix) {
-        const CString number = IntToString(suffix);
-        m_candidate.assign(stem).append(1, L'-').append(ViewOf(number)).append(extension);
-        NoCaseKey candidate(m_candidate);
-        if (m_given.Find(candidate) == nullptr) {
-            // Before the table grows and moves its entries.
-            taken.value.nextSuffix = suffix + 1;
-            NoCaseKey keptSource = source;
-            keptSource.text = Keep(source.text);
-            candidate.text = Keep(candidate.text);
-            m_given.Add(candidate, GivenName{keptSource.text});
-            m_renamed.Add(keptSource, candidate.text);
-            return candidate.text;
-        }
-    }
+    char digits[12];
+    char* const end = std::to_chars(std::begin(digits), std::end(digits), suffix).ptr;
+    m_candidate.assign(namePart.substr(0, dot)).append(1, L'-').append(digits, end).append(extension);
+    return NoCaseKey(m_candidate);
+}
+
+std::wstring_view CPictureNames::Rename(CNoCaseTable<GivenName>::Entry& taken, const NoCaseKey& source,
+                                        NoCaseKey candidate)
+{
+    int suffix = taken.value.nextSuffix;
+    while (m_given.Find(candidate) != nullptr)
+        candidate = Candidate(GetNamePart(source.text), ++suffix);
+    // Before the table grows and moves its entries.
+    taken.value.nextSuffix = suffix + 1;
+    NoCaseKey keptSource = source;
+    keptSource.text = Keep(source.text);
+    candidate.text = Keep(candidate.text);
+    m_given.Add(candidate, GivenName{keptSource.text});
+    m_renamed.Add(keptSource, candidate.text);
+    return candidate.text;
 }
 
 std::wstring_view CPictureNames::Keep(std::wstring_view text)

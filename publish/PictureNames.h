@@ -34,7 +34,10 @@ private:
         int nextSuffix = 2;
     };
 
-    std::wstring_view Rename(CNoCaseTable<GivenName>::Entry& taken, const NoCaseKey& source);
+    // "stem-suffix.ext" for a name part, in m_candidate.
+    NoCaseKey Candidate(std::wstring_view namePart, int suffix);
+    // Gives the source the first free name from candidate on.
+    std::wstring_view Rename(CNoCaseTable<GivenName>::Entry& taken, const NoCaseKey& source, NoCaseKey candidate);
     // A copy of the text that lives as long as this object.
     std::wstring_view Keep(std::wstring_view text);
 

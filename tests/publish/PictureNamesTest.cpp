@@ -1,0 +1,147 @@
+#include "publish/PictureNames.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct NamedPicture {
+    const wchar_t* file;
+    const wchar_t* name;
+};
+
+void ExpectNames(std::initializer_list<NamedPicture> pictures)
+{
+    CPictureNames names;
+    for (const NamedPicture& picture : pictures)
+        EXPECT_EQ(names.Next(picture.file), picture.name) << "file " << testing::PrintToString(std::wstring(picture.file));
+}
+
+TEST(PictureNames, SuffixesNamesThatAnotherSourceHasTaken)
+{
+    ExpectNames({
+        {L"a\\x-2.jpg", L"x-2.jpg"},
+        {L"a\\x.jpg", L"x.jpg"},
+        // x-2.jpg was given as an original name: the search passes over it.
+        {L"b\\X.JPG", L"X-3.JPG"},
+        {L"c\\x.jpg", L"x-4.jpg"},
+        // The same source, differently spelt, keeps the name it got.
+        {L"A\\X-2.JPG", L"x-2.jpg"},
+        {L"B\\x.jpg", L"X-3.JPG"},
+        {L"a\\X.jpg", L"x.jpg"},
+        // An original name that was generated before gets a suffix of its own.
+        {L"d\\x-3.jpg", L"x-3-2.jpg"},
+        {L"e\\x-2.jpg", L"x-2-2.jpg"},
+        // An original name the search has not reached yet is free, and the
+        // search then passes over it.
+        {L"f\\x-5.jpg", L"x-5.jpg"},
+        {L"g\\x.jpg", L"x-6.jpg"},
+        {L"h\\x-3.jpg", L"x-3-3.jpg"},
+    });
+}
+
+TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension)
+{
+    ExpectNames({
+        {L"a\\README", L"README"},
+        {L"b/readme", L"readme-2"},
+        {L"a\\p.tar.gz", L"p.tar.gz"},
+        {L"b/p.tar.gz", L"p.tar-2.gz"},
+        {L"C:\\a\\b/c\\p.tar.gz", L"p.tar-3.gz"},
+        {L"a\\.hidden", L".hidden"},
+        {L"b\\.hidden", L"-2.hidden"},
+    });
+}
+
+TEST(PictureNames, PassesOverNamesThatNameNoFile)
+{
+    ExpectNames({
+        {L"a\\", L""},
+        {L"b\\", L""},
+        {L"a\\..", L".."},
+        {L"b\\.", L"."},
+        {L"c\\..", L".."},
+    });
+}
+
+// The rule as it reads, one name and one source after another, against
+// which the tables are checked for many colliding names.
+class NaiveNames {
+public:
+    std::wstring Next(const std::wstring& file)
+    {
+        const std::wstring namePart(GetNamePart(file));
+        if (!IsPublishableName(namePart))
+            return namePart;
+        for (const auto& [source, name] : m_given)
+            if (EqualNoCase(source, file))
+                return name;
+        std::wstring name = namePart;
+        if (IsGiven(name)) {
+            const std::size_t dot = namePart.rfind(L'.');
+            const std::wstring extension = dot == std::wstring::npos ? L"" : namePart.substr(dot);
+            for (int suffix = 2; IsGiven(name = namePart.substr(0, dot) + L"-" + std::to_wstring(suffix) + extension);
+                 ++suffix) {
+            }
+        }
+        m_given.emplace_back(file, name);
+        return name;
+    }
+
+private:
+    bool IsGiven(std::wstring_view name) const
+    {
+        for (const auto& given : m_given)
+            if (EqualNoCase(given.second, name))
+                return true;
+        return false;
+    }
+
+    std::vector<std::pair<std::wstring, std::wstring>> m_given;
+};
+
+// A few folders and names, with suffixed originals and case differences,
+// so that most pictures collide and sources repeat.
+std::vector<std::wstring> CollidingFiles(int count)
+{
+    static const wchar_t* const folders[] = {L"C:\\a\\", L"C:\\A\\", L"C:\\b\\", L"d/", L"E:\\pics\\c\\"};
+    static const wchar_t* const names[] = {L"img.jpg", L"IMG.JPG", L"img-2.jpg", L"img-3.JPG", L"Img-2-2.jpg",
+                                           L"img",     L"IMG-2",   L"photo.png", L"photo-2.png"};
+    std::vector<std::wstring> files;
+    std::uint32_t state = 12345;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const std::uint32_t folder = (state >> 8) % 5;
+        const std::uint32_t name = (state >> 16) % 9;
+        const std::uint32_t album = (state >> 24) % 40;
+        files.push_back(folders[folder] + std::to_wstring(album) + L"\\" + names[name]);
+    }
+    return files;
+}
+
+TEST(PictureNames, GivesTheNamesOfTheRuleForManyCollidingPictures)
+{
+    const std::vector<std::wstring> files = CollidingFiles(3000);
+    // Without a reservation the tables grow through every size.
+    for (const int expected : {0, 3000}) {
+        CPictureNames names(expected);
+        NaiveNames naive;
+        std::vector<std::wstring_view> given;
+        for (const std::wstring& file : files) {
+            const std::wstring name = naive.Next(file);
+            given.push_back(names.Next(file));
+            ASSERT_EQ(given.back(), name) << "file " << testing::PrintToString(file) << ", reserved " << expected;
+        }
+        // The names stay valid while the object lives.
+        for (std::size_t i = 0; i < files.size(); ++i)
+            ASSERT_EQ(given[i], naive.Next(files[i]));
+    }
+}
+
+} // namespace
