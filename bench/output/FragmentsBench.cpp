@@ -2,11 +2,10 @@
 // for galleries of 1,000, 10,000 and 100,000 pictures, and a copy of a text
 // as long as their output, in one run. Prints the figures and the ratios.
 #include "FileTree.h"
+#include "PublishTable.h"
 
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
-
-#include <classlib/CStringArray.h>
 
 #include <algorithm>
 #include <chrono>
@@ -23,10 +22,7 @@ void FillGallery(CSitewrightExtension& gallery, int pictures)
 {
     gallery.captionDisplay = 1;
     gallery.SetSharedFolder(L"../");
-    CStringArray table;
-    for (const wchar_t* entry : {L"js|scripts", L"jpg|images", L"png|images", L"gif|images"})
-        table.Add(entry);
-    gallery.SetPublishFolders(table);
+    SetPublishTable(gallery, {L"js|scripts", L"jpg|images", L"png|images", L"gif|images"});
     for (int i = 0; i < pictures; ++i) {
         ImageEntry image;
         image.file.Format(L"C:\\Users\\someone\\Pictures\\album%04d\\IMG_%04d.JPG", i / 100, i % 100);

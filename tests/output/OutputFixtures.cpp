@@ -15,13 +15,6 @@ void AddImage(CSitewrightExtension& gallery, const wchar_t* file, const wchar_t*
     gallery.images.Add(ImageEntry{file, title, description, link, target}.Join());
 }
 
-void SetPublishTable(CSitewrightExtension& gallery, std::initializer_list<const wchar_t*> entries)
-{
-    CStringArray table;
-    for (const wchar_t* entry : entries)
-        table.Add(entry);
-    gallery.SetPublishFolders(table);
-}
 
 namespace {
 

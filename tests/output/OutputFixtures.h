@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PublishTable.h"
+
 #include "core/SitewrightExtension.h"
 
 #include <initializer_list>
@@ -8,4 +10,3 @@
 
 void AddImage(CSitewrightExtension& gallery, const wchar_t* file, const wchar_t* title = L"",
               const wchar_t* description = L"", const wchar_t* link = L"", const wchar_t* target = L"");
-void SetPublishTable(CSitewrightExtension& gallery, std::initializer_list<const wchar_t*> entries);

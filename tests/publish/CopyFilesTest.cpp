@@ -1,12 +1,11 @@
 #include "FileTree.h"
 #include "CStringPrinting.h"
+#include "PublishTable.h"
 
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
 #include "output/Folders.h"
 #include "publish/ResourceFile.h"
-
-#include <classlib/CStringArray.h>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +36,7 @@ protected:
         RemoveTree(GetProgramFolder() + L"outside");
     }
 
-    void SetTable(std::initializer_list<const wchar_t*> entries)
-    {
-        CStringArray table;
-        for (const wchar_t* entry : entries)
-            table.Add(entry);
-        gallery.SetPublishFolders(table);
-    }
+    void SetTable(std::initializer_list<const wchar_t*> entries) { SetPublishTable(gallery, entries); }
 
     // Writes a source picture whose content is its own relative path.
     CString AddSource(const wchar_t* relativePath)

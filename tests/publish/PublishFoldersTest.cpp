@@ -1,28 +1,17 @@
 #include "FileTree.h"
 #include "CStringPrinting.h"
+#include "PublishTable.h"
 
 #include "core/SitewrightExtension.h"
 
-#include <classlib/CStringArray.h>
-
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 namespace {
-
-void SetTable(CSitewrightExtension& gallery, std::initializer_list<const wchar_t*> entries)
-{
-    CStringArray table;
-    for (const wchar_t* entry : entries)
-        table.Add(entry);
-    gallery.SetPublishFolders(table);
-}
 
 TEST(GetPublishSubFolder, TakesTheLastMatchOfTheLowerCasedTable)
 {
     CSitewrightExtension gallery;
-    SetTable(gallery, {L"JPG|Images", L"jpg|pics", L"js|Scripts|ignored", L"png", L"|blank", L"gz|archives"});
+    SetPublishTable(gallery, {L"JPG|Images", L"jpg|pics", L"js|Scripts|ignored", L"png", L"|blank", L"gz|archives"});
     const struct {
         const wchar_t* file;
         const wchar_t* subFolder;
@@ -73,7 +62,7 @@ TEST(PrepareImagesFolder, CreatesTheBaseAndTheSubFolder)
 {
     const CTempFolder temp;
     CSitewrightExtension gallery;
-    SetTable(gallery, {L"jpg|images"});
+    SetPublishTable(gallery, {L"jpg|images"});
 
     EXPECT_EQ(gallery.PrepareImagesFolder(temp.Path() + L"site\\", L"C:\\pics\\a.jpg"), L"images\\");
     EXPECT_TRUE(FolderExists(temp.Path() + L"site\\images"));
