@@ -34,8 +34,8 @@ extern "C" HBITMAP GetToolbarBitmap() {
         const wchar_t* name = MAKEINTRESOURCEW(IDB_TOOLBAR);
         // A DIB section keeps the resource's 24-bit format instead of the
         // display's.
-        return static_cast<HBITMAP>(LoadImageW(AfxFindResourceHandle(name, RT_BITMAP),
-                                               name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        return static_cast<HBITMAP>(
+            LoadImageW(AfxFindResourceHandle(name, RT_BITMAP), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     } catch (...) {
         return nullptr;
     }

@@ -15,7 +15,9 @@ void Exchange(CArchive& ar, T& field) {
         ar >> field;
 }
 
-void Exchange(CArchive& ar, CStringArray& field) { field.Serialize(ar); }
+void Exchange(CArchive& ar, CStringArray& field) {
+    field.Serialize(ar);
+}
 
 }  // namespace
 

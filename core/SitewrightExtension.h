@@ -31,43 +31,43 @@ public:
     CSitewrightExtension& operator=(const CSitewrightExtension&) = delete;
 
     // --- Table of virtual operations, place 1 to 37 ---------------------
-    virtual ~CSitewrightExtension();                                        // 1
-    virtual int GetVersion();                                               // 2
-    virtual void Draw(HDC dc, const RECT* rect);                            // 3
-    virtual void Properties(HWND parent);                                   // 4
-    virtual CString GetHtml(const wchar_t* text);                           // 5
-    virtual CString GetHeaderHtml();                                        // 6
-    virtual int CopyFiles(const wchar_t* folder, const wchar_t* text);      // 7
-    virtual void Move(const RECT* rect);                                    // 8
-    virtual void Serialize(CArchive& ar);                                   // 9
-    virtual int UseDIV();                                                   // 10
-    virtual void GetMinimumSize(int& width, int& height);                   // 11
-    virtual CString GetBkColor();                                           // 12 A
-    virtual CString GetBeginOfBodyHTML();                                   // 13 B
-    virtual CString GetTheme();                                             // 14 A
-    virtual void IncludeFonts(CStringArray& fonts);                         // 15 C
-    virtual void SetSiteStructure(const wchar_t* xml);                      // 16
-    virtual void SetID(int value);                                          // 17
-    virtual int GetURLCount();                                              // 18 D
-    virtual int IncludePngFix();                                            // 19 D
-    virtual CString GetURL(int index);                                      // 20 A
-    virtual void SetStyleSheet(const wchar_t* styleSheet);                  // 21 C
-    virtual CString GetBkImage();                                           // 22 B
-    virtual int GetAssetCount();                                            // 23
-    virtual CString GetAssetFileName(int index);                            // 24
-    virtual void SetAssetFileName(int index, const wchar_t* fileName);      // 25
-    virtual CString GetDocumentReadyScript();                               // 26
-    virtual void IncludeResource(CStringArray& names);                      // 27
-    virtual CString GetUniqueName();                                        // 28 A
-    virtual void SetPublishFolders(CStringArray& table);                    // 29
-    virtual void SetURL(int index, const wchar_t* url);                     // 30 C
-    virtual void SetRootFolder(const wchar_t* folder);                      // 31
-    virtual void SetSharedFolder(const wchar_t* folder);                    // 32
-    virtual CString GetEndOfBodyHTML();                                     // 33 B
-    virtual CString GetStartofPageHTML();                                   // 34 B
-    virtual CString GetCSS();                                               // 35
-    virtual void SetUniqueName(const wchar_t* name);                        // 36 C
-    virtual int GetDisplayMode();                                           // 37
+    virtual ~CSitewrightExtension();                                    // 1
+    virtual int GetVersion();                                           // 2
+    virtual void Draw(HDC dc, const RECT* rect);                        // 3
+    virtual void Properties(HWND parent);                               // 4
+    virtual CString GetHtml(const wchar_t* text);                       // 5
+    virtual CString GetHeaderHtml();                                    // 6
+    virtual int CopyFiles(const wchar_t* folder, const wchar_t* text);  // 7
+    virtual void Move(const RECT* rect);                                // 8
+    virtual void Serialize(CArchive& ar);                               // 9
+    virtual int UseDIV();                                               // 10
+    virtual void GetMinimumSize(int& width, int& height);               // 11
+    virtual CString GetBkColor();                                       // 12 A
+    virtual CString GetBeginOfBodyHTML();                               // 13 B
+    virtual CString GetTheme();                                         // 14 A
+    virtual void IncludeFonts(CStringArray& fonts);                     // 15 C
+    virtual void SetSiteStructure(const wchar_t* xml);                  // 16
+    virtual void SetID(int value);                                      // 17
+    virtual int GetURLCount();                                          // 18 D
+    virtual int IncludePngFix();                                        // 19 D
+    virtual CString GetURL(int index);                                  // 20 A
+    virtual void SetStyleSheet(const wchar_t* styleSheet);              // 21 C
+    virtual CString GetBkImage();                                       // 22 B
+    virtual int GetAssetCount();                                        // 23
+    virtual CString GetAssetFileName(int index);                        // 24
+    virtual void SetAssetFileName(int index, const wchar_t* fileName);  // 25
+    virtual CString GetDocumentReadyScript();                           // 26
+    virtual void IncludeResource(CStringArray& names);                  // 27
+    virtual CString GetUniqueName();                                    // 28 A
+    virtual void SetPublishFolders(CStringArray& table);                // 29
+    virtual void SetURL(int index, const wchar_t* url);                 // 30 C
+    virtual void SetRootFolder(const wchar_t* folder);                  // 31
+    virtual void SetSharedFolder(const wchar_t* folder);                // 32
+    virtual CString GetEndOfBodyHTML();                                 // 33 B
+    virtual CString GetStartofPageHTML();                               // 34 B
+    virtual CString GetCSS();                                           // 35
+    virtual void SetUniqueName(const wchar_t* name);                    // 36 C
+    virtual int GetDisplayMode();                                       // 37
 
     // --- Non-virtual operations -----------------------------------------
     // Sets id to 0 and every gallery setting to its default; leaves the

@@ -1,7 +1,6 @@
 #include "lightbox/LightboxNames.h"
 
-LinkForm LinkFormOf(const CString& lightbox)
-{
+LinkForm LinkFormOf(const CString& lightbox) {
     if (lightbox == kNoLightbox)
         return LinkForm::OwnLink;
     if (lightbox == kStripLightbox)
@@ -9,8 +8,7 @@ LinkForm LinkFormOf(const CString& lightbox)
     return LinkForm::Package;
 }
 
-bool IsPlainFolderName(const CString& name)
-{
+bool IsPlainFolderName(const CString& name) {
     if (name.IsEmpty() || name == L"." || name == L"..")
         return false;
     for (int i = 0; i < name.GetLength(); ++i) {

@@ -13,9 +13,9 @@ inline constexpr const wchar_t* kPrettyPhotoLightbox = L"prettyphoto";
 
 // How the gallery links open their pictures.
 enum class LinkForm {
-    OwnLink,   // "(none)"
-    StripJs,   // "stripjs", exactly
-    Package,   // every other name, installed or not
+    OwnLink,  // "(none)"
+    StripJs,  // "stripjs", exactly
+    Package,  // every other name, installed or not
 };
 
 LinkForm LinkFormOf(const CString& lightbox);

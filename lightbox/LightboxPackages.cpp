@@ -9,14 +9,12 @@
 
 namespace {
 
-CString GetLightboxRoot()
-{
+CString GetLightboxRoot() {
     return GetProgramFolder() + L"lightbox";
 }
 
 // Folders of the lightbox root that the catalogue never offers.
-bool IsExcludedPackage(const CString& name)
-{
+bool IsExcludedPackage(const CString& name) {
     static constexpr const wchar_t* excluded[] = {
         L"jqfancytransitions", L"cycle", L"fluidbox", L"jcarousel", L"unitegallery", L"pikachoose",
     };
@@ -27,28 +25,24 @@ bool IsExcludedPackage(const CString& name)
     return name.Find(L"nivo-") >= 0;
 }
 
-} // namespace
+}  // namespace
 
-CString GetLightboxFolder(const CString& name)
-{
+CString GetLightboxFolder(const CString& name) {
     return GetLightboxRoot() + L"\\" + name;
 }
 
-CString ReadLightboxValue(const CString& name, const wchar_t* section, const wchar_t* key, int capacity)
-{
+CString ReadLightboxValue(const CString& name, const wchar_t* section, const wchar_t* key, int capacity) {
     CString value;
     if (!IsPlainFolderName(name) || capacity <= 0)
         return value;
     const CString iniFile = GetLightboxFolder(name) + L"\\lightbox.ini";
     wchar_t* const buffer = value.GetBuffer(capacity);
-    const DWORD length =
-        GetPrivateProfileStringW(section, key, L"", buffer, static_cast<DWORD>(capacity), iniFile);
+    const DWORD length = GetPrivateProfileStringW(section, key, L"", buffer, static_cast<DWORD>(capacity), iniFile);
     value.ReleaseBuffer(static_cast<int>(length));
     return value;
 }
 
-void ListLightboxPackages(CStringArray& packages)
-{
+void ListLightboxPackages(CStringArray& packages) {
     CFileFind find;
     BOOL more = find.FindFile(GetLightboxRoot() + L"\\*.*");
     while (more) {

@@ -19,8 +19,7 @@ namespace {
 // "file://C:\docs\report.pdf", becomes the page relative "./report.pdf" (or
 // "./files/report.pdf" when the publish settings give pdf files the
 // sub-folder files).
-void AppendLinkAddress(std::wstring& out, CSitewrightExtension& gallery, std::wstring_view link)
-{
+void AppendLinkAddress(std::wstring& out, CSitewrightExtension& gallery, std::wstring_view link) {
     const std::size_t start = link.find(L"file://");
     const std::size_t lastBackslash = link.rfind(L'\\');
     if (start == std::wstring_view::npos || lastBackslash == std::wstring_view::npos || lastBackslash < start) {
@@ -39,8 +38,7 @@ void AppendLinkAddress(std::wstring& out, CSitewrightExtension& gallery, std::ws
 }
 
 // Title and description go in verbatim: authors may write markup there.
-void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_view description)
-{
+void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_view description) {
     link += L"<div class=\"caption\">";
     if (!title.empty()) {
         link += L"<div class=\"title\">";
@@ -55,10 +53,9 @@ void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_vie
     link += L"</div>";
 }
 
-} // namespace
+}  // namespace
 
-CString CSitewrightExtension::GetHtml(const wchar_t*)
-{
+CString CSitewrightExtension::GetHtml(const wchar_t*) {
     const int count = FirstPageCount(imagesPerPage, images.GetSize());
     const LinkForm form = LinkFormOf(lightbox);
     const CString rel =

@@ -4,8 +4,7 @@
 
 #include <cstdlib>
 
-CString GetProgramFolder()
-{
+CString GetProgramFolder() {
     wchar_t program[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
     wchar_t drive[_MAX_DRIVE] = {};
@@ -14,8 +13,7 @@ CString GetProgramFolder()
     return CString(drive) + directory;
 }
 
-CString PathInFolder(const CString& folder, const wchar_t* name)
-{
+CString PathInFolder(const CString& folder, const wchar_t* name) {
     CString path(folder);
     path.TrimRight(L'\\');
     path += L"\\";
@@ -23,8 +21,7 @@ CString PathInFolder(const CString& folder, const wchar_t* name)
     return path;
 }
 
-bool CreatePath(const CString& path)
-{
+bool CreatePath(const CString& path) {
     // Index 0 is never a split point, so a rooted "\dir" does not try "".
     for (int split = path.Find(L'\\', 1); split >= 0; split = path.Find(L'\\', split + 1))
         CreateDirectoryW(path.Left(split), nullptr);

@@ -8,29 +8,25 @@
 
 namespace {
 
-wchar_t AsciiLower(wchar_t c)
-{
+wchar_t AsciiLower(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
 }
 
 // Whether the text begins with the lower-case ASCII word in any case.
-bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view word)
-{
+bool StartsWithIgnoringCase(std::wstring_view text, std::wstring_view word) {
     return text.size() >= word.size() &&
            std::equal(word.begin(), word.end(), text.begin(), [](wchar_t w, wchar_t c) { return AsciiLower(c) == w; });
 }
 
-} // namespace
+}  // namespace
 
-CString ColorToHtml(COLORREF color)
-{
+CString ColorToHtml(COLORREF color) {
     CString text;
     text.Format(L"#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
     return text;
 }
 
-CString ColorToRgba(COLORREF color, int alpha)
-{
+CString ColorToRgba(COLORREF color, int alpha) {
     // Single precision as the page has always been written: 191 gives 0.75.
     const float opacity = static_cast<float>(alpha) / 255.0f;
     CString text;
@@ -39,8 +35,7 @@ CString ColorToRgba(COLORREF color, int alpha)
     return text;
 }
 
-CString IntToString(int value)
-{
+CString IntToString(int value) {
     // Digits of the magnitude in unsigned arithmetic, which also holds the
     // most negative value.
     wchar_t digits[11];
@@ -57,16 +52,15 @@ CString IntToString(int value)
     return text;
 }
 
-CString PointsToPixels(int points)
-{
+CString PointsToPixels(int points) {
     struct Size {
         int points;
         const wchar_t* pixels;
     };
     static constexpr Size sizes[] = {
-        {6, L"8"},   {7, L"9.3"}, {8, L"11"},  {9, L"12"},  {10, L"13"}, {11, L"15"}, {12, L"16"},
-        {13, L"17"}, {14, L"19"}, {15, L"20"}, {16, L"21"}, {18, L"24"}, {20, L"27"}, {22, L"29"},
-        {24, L"32"}, {26, L"35"}, {28, L"37"}, {32, L"43"}, {36, L"48"}, {40, L"53"}, {48, L"64"},
+        {6, L"8"},   {7, L"9.3"}, {8, L"11"},  {9, L"12"},   {10, L"13"},  {11, L"15"}, {12, L"16"},
+        {13, L"17"}, {14, L"19"}, {15, L"20"}, {16, L"21"},  {18, L"24"},  {20, L"27"}, {22, L"29"},
+        {24, L"32"}, {26, L"35"}, {28, L"37"}, {32, L"43"},  {36, L"48"},  {40, L"53"}, {48, L"64"},
         {56, L"75"}, {64, L"85"}, {72, L"96"}, {80, L"107"}, {96, L"128"},
     };
     for (const Size& size : sizes) {
@@ -76,8 +70,7 @@ CString PointsToPixels(int points)
     return L"12";
 }
 
-CString FormatDescription(const CString& text)
-{
+CString FormatDescription(const CString& text) {
     const std::wstring_view view = ViewOf(text);
     std::wstring html;
     html.reserve(view.size() + 3 * static_cast<std::size_t>(std::count(view.begin(), view.end(), L'\n')));
@@ -85,19 +78,20 @@ CString FormatDescription(const CString& text)
     return TextOf(html);
 }
 
-void AppendFormattedDescription(std::wstring& out, std::wstring_view text)
-{
+void AppendFormattedDescription(std::wstring& out, std::wstring_view text) {
     AppendReplacing(out, text, [](std::wstring_view chars, std::size_t i) -> const wchar_t* {
         switch (chars[i]) {
-        case L'\n': return L"<br>";
-        case L'\r': return L"";
-        default: return nullptr;
+        case L'\n':
+            return L"<br>";
+        case L'\r':
+            return L"";
+        default:
+            return nullptr;
         }
     });
 }
 
-bool IsWebAddress(std::wstring_view chars)
-{
+bool IsWebAddress(std::wstring_view chars) {
     // Lower-casing a copy finds the same: no character outside ASCII
     // lower-cases into a letter of "http".
     for (std::size_t at = chars.find_first_of(L"hH"); at != std::wstring_view::npos;

@@ -7,14 +7,18 @@
 namespace {
 
 // The line inside the ".am-wrapper" rule, or null.
-const wchar_t* FilterLine(int filter)
-{
+const wchar_t* FilterLine(int filter) {
     switch (filter) {
-    case 1: return L"   filter: saturate(40%) sepia(30%) hue-rotate(5deg);\r\n";
-    case 2: return L"   filter: grayscale(1);\r\n";
-    case 3: return L"   filter: blur(4px);\r\n";
-    case 4: return L"   filter: opacity(50%);\r\n";
-    default: return nullptr;
+    case 1:
+        return L"   filter: saturate(40%) sepia(30%) hue-rotate(5deg);\r\n";
+    case 2:
+        return L"   filter: grayscale(1);\r\n";
+    case 3:
+        return L"   filter: blur(4px);\r\n";
+    case 4:
+        return L"   filter: opacity(50%);\r\n";
+    default:
+        return nullptr;
     }
 }
 
@@ -22,8 +26,7 @@ constexpr int kDarkOverlay = 5;
 
 // The tag that loads one package file, addressed below the page as
 // "./folder/name"; other files (lightbox.ini, pictures) get none.
-void AppendFileTag(CString& tags, const CString& folder, const CString& fileName)
-{
+void AppendFileTag(CString& tags, const CString& folder, const CString& fileName) {
     if (fileName.Find(L".js") >= 0) {
         tags += L"<script type=\"text/javascript\" src=\"./";
         tags += folder + L"/" + fileName;
@@ -36,8 +39,7 @@ void AppendFileTag(CString& tags, const CString& folder, const CString& fileName
 }
 
 // Tags for the package's files and those of its sub-folders, one level deep.
-CString GetLightboxIncludes(const CString& package)
-{
+CString GetLightboxIncludes(const CString& package) {
     CString tags;
     if (!IsPlainFolderName(package))
         return tags;
@@ -63,10 +65,9 @@ CString GetLightboxIncludes(const CString& package)
     return tags;
 }
 
-} // namespace
+}  // namespace
 
-CString CSitewrightExtension::GetHeaderHtml()
-{
+CString CSitewrightExtension::GetHeaderHtml() {
     CString html;
     html.Preallocate(2048);
     html += L"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">\r\n"

@@ -8,12 +8,9 @@
 #include <cstddef>
 
 CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
-    : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures)
-{
-}
+    : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures) {}
 
-std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file)
-{
+std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file) {
     // One text for all the addresses: its room is reused.
     if (IsWebAddress(file)) {
         m_url.assign(file);
@@ -28,8 +25,7 @@ std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file)
     return m_url;
 }
 
-const CString& CImageUrls::SubFolderOf(std::wstring_view name)
-{
+const CString& CImageUrls::SubFolderOf(std::wstring_view name) {
     const std::size_t dot = name.rfind(L'.');
     const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot);
     for (const auto& [known, subFolder] : m_subFolderOfExtension) {

@@ -17,13 +17,11 @@
 
 namespace {
 
-const wchar_t* TrueOrFalse(int flag)
-{
+const wchar_t* TrueOrFalse(int flag) {
     return flag != 0 ? L"true" : L"false";
 }
 
-void AppendMontageStart(CString& script, const CSitewrightExtension& gallery, bool paging)
-{
+void AppendMontageStart(CString& script, const CSitewrightExtension& gallery, bool paging) {
     script += L"   var $imgs = $('#$ID$').find('img').hide();\r\n"
               L"   var count_$ID$ = 0;\r\n";
     if (paging)
@@ -72,8 +70,7 @@ void AppendMontageStart(CString& script, const CSitewrightExtension& gallery, bo
 }
 
 // The pictures from first on, as the array the button takes its pages from.
-void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int first)
-{
+void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int first) {
     const int count = gallery.images.GetSize();
     script += L"            var arrMontage = [\r\n";
     CImageUrls urls(gallery, count);
@@ -107,8 +104,7 @@ void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int fir
 }
 
 // Each click adds the next page of the array to the montage.
-void AppendLoadMoreButton(CString& script, const CSitewrightExtension& gallery, LinkForm form)
-{
+void AppendLoadMoreButton(CString& script, const CSitewrightExtension& gallery, LinkForm form) {
     script += L"            $('#$ID$-loadmore').show().bind('click', function()\r\n"
               L"            {\r\n"
               L"               var newimgs = '';\r\n"
@@ -157,8 +153,7 @@ void AppendLoadMoreButton(CString& script, const CSitewrightExtension& gallery, 
 // The package's own statement, after copying each link's data-rel into its
 // rel for the packages that select links by rel. Fills an empty options text
 // from the package.
-void AppendLightboxStart(CString& script, CSitewrightExtension& gallery, LinkForm form)
-{
+void AppendLightboxStart(CString& script, CSitewrightExtension& gallery, LinkForm form) {
     if (form == LinkForm::Package) {
         if (gallery.lightbox.CompareNoCase(kPrettyPhotoLightbox) == 0)
             script += L"   $(\"a[data-rel='prettyPhoto_$ID$[$ID$]']\").attr('rel', 'prettyPhoto_$ID$[$ID$]');\r\n"
@@ -175,10 +170,9 @@ void AppendLightboxStart(CString& script, CSitewrightExtension& gallery, LinkFor
     script += L"\r\n";
 }
 
-} // namespace
+}  // namespace
 
-CString CSitewrightExtension::GetDocumentReadyScript()
-{
+CString CSitewrightExtension::GetDocumentReadyScript() {
     const int pictureCount = images.GetSize();
     const int firstInArray = FirstPageCount(imagesPerPage, pictureCount);
     const bool paging = firstInArray < pictureCount;

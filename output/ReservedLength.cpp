@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-int ReservedLength(const CStringArray& images, int first, int last, int perPicture, int fixed)
-{
+int ReservedLength(const CStringArray& images, int first, int last, int perPicture, int fixed) {
     long long length = fixed;
     for (int i = first; i < last; ++i)
         length += perPicture + 2LL * images[i].GetLength();

@@ -9,19 +9,21 @@ constexpr int kAlignTop = 0;
 constexpr int kAlignMiddle = 1;
 constexpr int kAlignBottom = 2;
 
-const wchar_t* AlignmentWord(int horizontalAlign)
-{
+const wchar_t* AlignmentWord(int horizontalAlign) {
     switch (horizontalAlign) {
-    case 0: return L"left";
-    case 1: return L"center";
-    case 2: return L"right";
-    default: return L"justify";
+    case 0:
+        return L"left";
+    case 1:
+        return L"center";
+    case 2:
+        return L"right";
+    default:
+        return L"justify";
     }
 }
 
 // The caption box over each picture, its title and its description.
-void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery)
-{
+void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery) {
     const bool onHover = gallery.captionDisplay == kCaptionsOnHover;
     const CString textColor = ColorToHtml(gallery.captionTextColor);
     const wchar_t* const alignment = AlignmentWord(gallery.captionHorizontalAlign);
@@ -103,8 +105,7 @@ void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery)
 }
 
 // The load-more block, hidden until the script shows it, and its button.
-void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery)
-{
+void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery) {
     css += L"#$ID$-loadmore\r\n"
            L"{\r\n"
            L"   display: none;\r\n"
@@ -138,10 +139,9 @@ void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery)
            L"}\r\n";
 }
 
-} // namespace
+}  // namespace
 
-CString CSitewrightExtension::GetCSS()
-{
+CString CSitewrightExtension::GetCSS() {
     CString css;
     css.Preallocate(2048);
     if (captionDisplay != 0)

@@ -8,8 +8,7 @@
 // gives a replacement as that replacement; the runs of other characters go
 // in one piece each.
 template <typename Replacement>
-void AppendReplacing(std::wstring& out, std::wstring_view text, Replacement replacementOf)
-{
+void AppendReplacing(std::wstring& out, std::wstring_view text, Replacement replacementOf) {
     const wchar_t* const chars = text.data();
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

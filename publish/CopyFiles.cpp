@@ -13,8 +13,7 @@
 
 #include <string_view>
 
-int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*)
-{
+int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CString publishFolder(folder);
     // "x.js" only names the extension whose sub-folder receives the script.
     const CString scriptFolder = publishFolder + PrepareImagesFolder(publishFolder, L"x.js");

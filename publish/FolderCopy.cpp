@@ -6,15 +6,13 @@
 
 #include <windows.h>
 
-void CopyFolderTree(const CString& source, const CString& name, const CString& parent)
-{
+void CopyFolderTree(const CString& source, const CString& name, const CString& parent) {
     const CString destination = parent + name + L"\\";
     CreatePath(destination);
     CopyFolderEntries(source, destination, nullptr);
 }
 
-void CopyFolderEntries(const CString& source, const CString& destination, const wchar_t* skippedFile)
-{
+void CopyFolderEntries(const CString& source, const CString& destination, const wchar_t* skippedFile) {
     CFileFind find;
     BOOL more = find.FindFile(source + L"\\*.*");
     while (more) {

@@ -7,8 +7,7 @@
 
 namespace {
 
-wchar_t FoldCase(wchar_t c)
-{
+wchar_t FoldCase(wchar_t c) {
     if (c < 0x80)
         return static_cast<unsigned>(c - L'a') < 26u ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
     // CharUpperW takes a single character in the low word of its argument.
@@ -16,17 +15,15 @@ wchar_t FoldCase(wchar_t c)
         reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
 }
 
-} // namespace
+}  // namespace
 
-bool EqualNoCase(std::wstring_view left, std::wstring_view right) noexcept
-{
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(),
-                      [](wchar_t a, wchar_t b) { return a == b || FoldCase(a) == FoldCase(b); });
+bool EqualNoCase(std::wstring_view left, std::wstring_view right) noexcept {
+    return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(), [](wchar_t a, wchar_t b) {
+               return a == b || FoldCase(a) == FoldCase(b);
+           });
 }
 
-NoCaseKey::NoCaseKey(std::wstring_view text) : text(text)
-{
+NoCaseKey::NoCaseKey(std::wstring_view text) : text(text) {
     // Four folded characters to a word, so the multiply chain is a quarter
     // as long as one step per character; the final mix spreads every input
     // bit over the index and the tag.

@@ -34,14 +34,12 @@ public:
     };
 
     explicit CNoCaseTable(std::size_t expected = 0)
-        : m_slots(SlotsFor(expected)), m_buckets(m_slots.size() * kBucketsPerSlot / 64)
-    {
+        : m_slots(SlotsFor(expected)), m_buckets(m_slots.size() * kBucketsPerSlot / 64) {
         m_entries.reserve(expected);
     }
 
     // The key's entry, or null; valid until the next Add.
-    Entry* Find(const NoCaseKey& key)
-    {
+    Entry* Find(const NoCaseKey& key) {
         if (!MayHold(key.hash))
             return nullptr;
         const Slot& slot = m_slots[SlotOf(key)];
@@ -53,8 +51,7 @@ public:
     void Prefetch(const NoCaseKey& key) const { __builtin_prefetch(&m_slots[HomeOf(key.hash)]); }
 
     // Adds a key that is not there yet.
-    void Add(const NoCaseKey& key, Value value)
-    {
+    void Add(const NoCaseKey& key, Value value) {
         if (SlotsFor(m_entries.size() + 1) > m_slots.size())
             Resize(m_slots.size() * 2);
         m_slots[SlotOf(key)] = Slot{TagOf(key.hash), static_cast<std::uint32_t>(m_entries.size())};
@@ -79,20 +76,17 @@ private:
     static constexpr std::size_t kBucketsPerSlot = 4;
 
     std::size_t BucketOf(std::size_t hash) const { return hash & (m_buckets.size() * 64 - 1); }
-    bool MayHold(std::size_t hash) const
-    {
+    bool MayHold(std::size_t hash) const {
         const std::size_t bucket = BucketOf(hash);
         return (m_buckets[bucket / 64] >> (bucket % 64) & 1) != 0;
     }
-    void Mark(std::size_t hash)
-    {
+    void Mark(std::size_t hash) {
         const std::size_t bucket = BucketOf(hash);
         m_buckets[bucket / 64] |= std::uint64_t{1} << (bucket % 64);
     }
 
     // At most half the slots in use keeps the probe sequences short.
-    static std::size_t SlotsFor(std::size_t keys)
-    {
+    static std::size_t SlotsFor(std::size_t keys) {
         std::size_t slots = 16;
         while (slots < 2 * keys)
             slots *= 2;
@@ -103,8 +97,7 @@ private:
     std::size_t HomeOf(std::size_t hash) const { return (hash ^ (hash >> 32)) & (m_slots.size() - 1); }
 
     // The slot that holds the key, or the free slot where it belongs.
-    std::size_t SlotOf(const NoCaseKey& key) const
-    {
+    std::size_t SlotOf(const NoCaseKey& key) const {
         const std::size_t mask = m_slots.size() - 1;
         const std::uint32_t tag = TagOf(key.hash);
         for (std::size_t i = HomeOf(key.hash);; i = (i + 1) & mask) {
@@ -119,8 +112,7 @@ private:
         }
     }
 
-    void Resize(std::size_t slots)
-    {
+    void Resize(std::size_t slots) {
         m_slots.assign(slots, Slot{});
         m_buckets.assign(slots * kBucketsPerSlot / 64, 0);
         for (std::size_t i = 0; i < m_entries.size(); ++i) {

@@ -5,27 +5,22 @@
 #include <cwchar>
 #include <iterator>
 
-std::wstring_view GetNamePart(std::wstring_view file)
-{
+std::wstring_view GetNamePart(std::wstring_view file) {
     // A plain backward scan: find_last_of with a set searches the set once
     // per character.
-    const auto separator =
-        std::find_if(file.rbegin(), file.rend(), [](wchar_t c) { return c == L'\\' || c == L'/'; });
+    const auto separator = std::find_if(file.rbegin(), file.rend(), [](wchar_t c) { return c == L'\\' || c == L'/'; });
     return file.substr(static_cast<std::size_t>(file.rend() - separator));
 }
 
-bool IsPublishableName(std::wstring_view namePart)
-{
+bool IsPublishableName(std::wstring_view namePart) {
     return !namePart.empty() && namePart != L"." && namePart != L"..";
 }
 
 CPictureNames::CPictureNames(int pictures)
-    : m_given(static_cast<std::size_t>(std::max(pictures, 0))), m_renamed(static_cast<std::size_t>(std::max(pictures, 0)))
-{
-}
+    : m_given(static_cast<std::size_t>(std::max(pictures, 0))),
+      m_renamed(static_cast<std::size_t>(std::max(pictures, 0))) {}
 
-std::wstring_view CPictureNames::Next(std::wstring_view file)
-{
+std::wstring_view CPictureNames::Next(std::wstring_view file) {
     const std::wstring_view namePart = GetNamePart(file);
     if (!IsPublishableName(namePart))
         return Keep(namePart);
@@ -52,8 +47,7 @@ std::wstring_view CPictureNames::Next(std::wstring_view file)
     return Rename(*taken, source, candidate);
 }
 
-NoCaseKey CPictureNames::Candidate(std::wstring_view namePart, int suffix)
-{
+NoCaseKey CPictureNames::Candidate(std::wstring_view namePart, int suffix) {
     const std::size_t dot = namePart.rfind(L'.');
     const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : namePart.substr(dot);
     char digits[12];
@@ -63,8 +57,7 @@ NoCaseKey CPictureNames::Candidate(std::wstring_view namePart, int suffix)
 }
 
 std::wstring_view CPictureNames::Rename(CNoCaseTable<GivenName>::Entry& taken, const NoCaseKey& source,
-                                        NoCaseKey candidate)
-{
+                                        NoCaseKey candidate) {
     int suffix = taken.value.nextSuffix;
     while (m_given.Find(candidate) != nullptr)
         candidate = Candidate(GetNamePart(source.text), ++suffix);
@@ -78,8 +71,7 @@ std::wstring_view CPictureNames::Rename(CNoCaseTable<GivenName>::Entry& taken, c
     return candidate.text;
 }
 
-std::wstring_view CPictureNames::Keep(std::wstring_view text)
-{
+std::wstring_view CPictureNames::Keep(std::wstring_view text) {
     auto* const kept = static_cast<wchar_t*>(m_memory.allocate(text.size() * sizeof(wchar_t), alignof(wchar_t)));
     std::wmemcpy(kept, text.data(), text.size());
     return {kept, text.size()};

@@ -9,24 +9,21 @@ namespace {
 // The extension of the last path component, from its last dot on; empty when
 // that component has no dot. This is what the run time's path splitter
 // gives, without its limits on the length of the parts.
-CString ExtensionOf(const CString& file)
-{
+CString ExtensionOf(const CString& file) {
     const int separator = std::max(file.ReverseFind(L'\\'), file.ReverseFind(L'/'));
     const int dot = file.ReverseFind(L'.');
     return dot > separator ? file.Mid(dot) : CString();
 }
 
 // Whether field 0 of a "|"-separated entry is the text.
-bool FirstFieldIs(const CString& entry, const CString& text)
-{
+bool FirstFieldIs(const CString& entry, const CString& text) {
     const int bar = entry.Find(L'|');
     const int length = bar < 0 ? entry.GetLength() : bar;
     return length == text.GetLength() && std::wmemcmp(entry.GetString(), text.GetString(), length) == 0;
 }
 
 // Field 1 of a "|"-separated entry; empty when there is none.
-CString SecondField(const CString& entry)
-{
+CString SecondField(const CString& entry) {
     const int start = entry.Find(L'|') + 1;
     if (start == 0)
         return CString();
@@ -34,15 +31,13 @@ CString SecondField(const CString& entry)
     return end < 0 ? entry.Mid(start) : entry.Mid(start, end - start);
 }
 
-} // namespace
+}  // namespace
 
-CString CSitewrightExtension::GetPublishRoot(const wchar_t* folder) const
-{
+CString CSitewrightExtension::GetPublishRoot(const wchar_t* folder) const {
     return rootFolder.IsEmpty() ? CString(folder) : rootFolder;
 }
 
-CString CSitewrightExtension::GetPublishSubFolder(const wchar_t* file)
-{
+CString CSitewrightExtension::GetPublishSubFolder(const wchar_t* file) {
     CString extension = ExtensionOf(file);
     if (extension.IsEmpty())
         return CString();
@@ -59,13 +54,11 @@ CString CSitewrightExtension::GetPublishSubFolder(const wchar_t* file)
     return subFolder;
 }
 
-CString CSitewrightExtension::GetSharedFolder() const
-{
+CString CSitewrightExtension::GetSharedFolder() const {
     return sharedFolder;
 }
 
-CString CSitewrightExtension::PrepareImagesFolder(const wchar_t* base, const wchar_t* file)
-{
+CString CSitewrightExtension::PrepareImagesFolder(const wchar_t* base, const wchar_t* file) {
     const CString subFolder = GetPublishSubFolder(file);
     // Also without a sub-folder: the base itself must exist.
     CreatePath(CString(base) + subFolder);

@@ -8,8 +8,7 @@
 
 #include <windows.h>
 
-bool WriteResourceFile(const wchar_t* name, const wchar_t* type, const CString& folder)
-{
+bool WriteResourceFile(const wchar_t* name, const wchar_t* type, const CString& folder) {
     const HINSTANCE module = AfxFindResourceHandle(name, type);
     const HRSRC resource = module ? FindResourceW(module, name, type) : nullptr;
     const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;

@@ -8,11 +8,15 @@ namespace {
 
 constexpr std::size_t initialTagRoom = 4096;
 
-CXmlElement* ElementOf(CObject* object) { return static_cast<CXmlElement*>(object); }
+CXmlElement* ElementOf(CObject* object) {
+    return static_cast<CXmlElement*>(object);
+}
 
 }  // namespace
 
-CXmlElement::~CXmlElement() { DeleteChildren(); }
+CXmlElement::~CXmlElement() {
+    DeleteChildren();
+}
 
 CString CXmlElement::GetAttribute(const wchar_t* name) const {
     CString value;

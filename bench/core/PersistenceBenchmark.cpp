@@ -49,8 +49,7 @@ double BestMilliseconds(const std::function<void()>& run) {
 void FillGallery(CSitewrightExtension& gallery) {
     CString entry;
     for (int i = 0; i < pictureCount; ++i) {
-        entry.Format(L"C:\\Users\\Ann\\Pictures\\Coast 2024\\IMG_%06d.jpg|Evening at the bay %d|Waves||_blank",
-                     i, i);
+        entry.Format(L"C:\\Users\\Ann\\Pictures\\Coast 2024\\IMG_%06d.jpg|Evening at the bay %d|Waves||_blank", i, i);
         gallery.images.Add(entry);
     }
 }

@@ -18,8 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 // Camera names repeat from album to album, as they do in real galleries, so
 // the published names need their suffixes.
-void FillGallery(CSitewrightExtension& gallery, int pictures)
-{
+void FillGallery(CSitewrightExtension& gallery, int pictures) {
     gallery.captionDisplay = 1;
     gallery.SetSharedFolder(L"../");
     SetPublishTable(gallery, {L"js|scripts", L"jpg|images", L"png|images", L"gif|images"});
@@ -34,8 +33,7 @@ void FillGallery(CSitewrightExtension& gallery, int pictures)
 
 // Best of several runs, in milliseconds.
 template <typename Work>
-double BestMilliseconds(int runs, Work work)
-{
+double BestMilliseconds(int runs, Work work) {
     double best = 1e300;
     for (int run = 0; run < runs; ++run) {
         const Clock::time_point start = Clock::now();
@@ -52,8 +50,7 @@ struct Figures {
     double copy;
 };
 
-Figures Measure(int pictures)
-{
+Figures Measure(int pictures) {
     CSitewrightExtension gallery;
     FillGallery(gallery, pictures);
     int length = 0;
@@ -69,10 +66,9 @@ Figures Measure(int pictures)
     return {pictures, length, fragments, copy};
 }
 
-} // namespace
+}  // namespace
 
-int main()
-{
+int main() {
     const CLightboxRoot packages;
     packages.AddFile(L"magnificpopup", L"lightbox.ini",
                      "[init]\r\n"
@@ -89,7 +85,9 @@ int main()
 
     std::printf("%10s %12s %14s %10s %12s\n", "pictures", "characters", "fragments ms", "copy ms", "fragments/copy");
     for (const Figures& f : figures)
-        std::printf("%10d %12d %14.3f %10.3f %12.1f\n", f.pictures, f.length, f.fragments, f.copy, f.fragments / f.copy);
-    std::printf("growth 10,000 -> 100,000 pictures: %.1f (aim: at most 12)\n", figures[2].fragments / figures[1].fragments);
+        std::printf("%10d %12d %14.3f %10.3f %12.1f\n", f.pictures, f.length, f.fragments, f.copy,
+                    f.fragments / f.copy);
+    std::printf("growth 10,000 -> 100,000 pictures: %.1f (aim: at most 12)\n",
+                figures[2].fragments / figures[1].fragments);
     return 0;
 }

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(KnownAndUnknownLength, ArchiveCutStream, ::testing::Boo
 
 TEST(ArchiveCutStream, FailedStringReadKeepsTheOldValue) {
     CString value(L"old");
-    EXPECT_THROW(Loaded({0xFF, 0xFE, 0xFF, 0x03, 'a', 0}, [&](CArchive& ar) { ar >> value; }, false),
+    EXPECT_THROW(Loaded(
+                     {0xFF, 0xFE, 0xFF, 0x03, 'a', 0}, [&](CArchive& ar) { ar >> value; }, false),
                  CArchiveException);
     EXPECT_TRUE(value == L"old");
 }
@@ -77,7 +78,9 @@ TEST(ArchiveLengthCheck, HugeElementCountInASmallStreamFailsAtOnce) {
     ASSERT_EQ(bytes.size(), 20u);
     CStringArray array;
     array.Add(L"kept");
-    EXPECT_EQ(LoadFailure(bytes, [&](CArchive& ar) { array.Serialize(ar); }, true), CArchiveException::endOfFile);
+    EXPECT_EQ(LoadFailure(
+                  bytes, [&](CArchive& ar) { array.Serialize(ar); }, true),
+              CArchiveException::endOfFile);
     ASSERT_EQ(array.GetSize(), 1) << "nothing was resized before the check";
     EXPECT_TRUE(array[0] == L"kept");
 }

@@ -25,7 +25,9 @@ inline Bytes Stored(const std::function<void(CArchive&)>& write, int bufferSize 
 class UnknownLengthFile : public CMemFile {
 public:
     explicit UnknownLengthFile(const Bytes& bytes) { Attach(bytes.data(), static_cast<UINT>(bytes.size())); }
-    ULONGLONG GetLength() const override { throw CFileException(CFileException::genericException, ERROR_INVALID_FUNCTION); }
+    ULONGLONG GetLength() const override {
+        throw CFileException(CFileException::genericException, ERROR_INVALID_FUNCTION);
+    }
 };
 
 // Loads from the bytes through an archive on a file of known (or unknown) length.

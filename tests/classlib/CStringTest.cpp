@@ -106,12 +106,11 @@ TEST_P(CStringReplace, CountsAndResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, CStringReplace,
-    ::testing::Values(ReplaceCase{L"aaaa", L"aa", L"b", L"bb", 2},        // non-overlapping, left to right
-                      ReplaceCase{L"aaa", L"aa", L"b", L"ba", 1},         // overlapping candidates
+    ::testing::Values(ReplaceCase{L"aaaa", L"aa", L"b", L"bb", 2},           // non-overlapping, left to right
+                      ReplaceCase{L"aaa", L"aa", L"b", L"ba", 1},            // overlapping candidates
                       ReplaceCase{L"abab", L"ab", L"abab", L"abababab", 2},  // replacement holds the pattern
-                      ReplaceCase{L"abc", L"", L"x", L"abc", 0},          // empty pattern replaces nothing
-                      ReplaceCase{L"abc", nullptr, L"x", L"abc", 0},
-                      ReplaceCase{L"a-b-c", L"-", L"", L"abc", 2},
+                      ReplaceCase{L"abc", L"", L"x", L"abc", 0},             // empty pattern replaces nothing
+                      ReplaceCase{L"abc", nullptr, L"x", L"abc", 0}, ReplaceCase{L"a-b-c", L"-", L"", L"abc", 2},
                       ReplaceCase{L"a-b-c", L"-", nullptr, L"abc", 2},
                       ReplaceCase{L"line\r\n", L"\n", L"<br>", L"line\r<br>", 1},
                       ReplaceCase{L"abc", L"abcd", L"x", L"abc", 0}, ReplaceCase{L"", L"a", L"b", L"", 0},
@@ -164,7 +163,8 @@ TEST_P(CStringSlice, ClampsIntoRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, CStringSlice,
-                         ::testing::Values(SliceCase{1, 2, L"bc", L"ab", L"ef"}, SliceCase{0, 6, L"abcdef", L"abcdef", L"abcdef"},
+                         ::testing::Values(SliceCase{1, 2, L"bc", L"ab", L"ef"},
+                                           SliceCase{0, 6, L"abcdef", L"abcdef", L"abcdef"},
                                            SliceCase{4, 10, L"ef", L"abcdef", L"abcdef"},
                                            SliceCase{-2, 3, L"abc", L"abc", L"def"}, SliceCase{6, 1, L"", L"a", L"f"},
                                            SliceCase{7, 1, L"", L"a", L"f"}, SliceCase{2, -1, L"", L"", L""},

@@ -90,9 +90,9 @@ Layout ExpectedLayout(const Layout& initial, int dx, int dy) {
 void ExpectLayout(const Layout& actual, const Layout& expected) {
     for (const auto& [id, rect] : expected) {
         const RECT& is = actual.at(id);
-        EXPECT_TRUE(EqualRect(&is, &rect)) << "control " << id << " is at (" << is.left << ", " << is.top << ", "
-                                           << is.right << ", " << is.bottom << "), expected (" << rect.left << ", "
-                                           << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+        EXPECT_TRUE(EqualRect(&is, &rect))
+            << "control " << id << " is at (" << is.left << ", " << is.top << ", " << is.right << ", " << is.bottom
+            << "), expected (" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
     }
 }
 

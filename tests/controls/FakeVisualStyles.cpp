@@ -34,8 +34,8 @@ __declspec(dllexport) HRESULT WINAPI CloseThemeData(HANDLE theme) {
     return S_OK;
 }
 
-__declspec(dllexport) HRESULT WINAPI DrawThemeBackground(HANDLE theme, HDC, int part, int state, const RECT*,
-                                                         const RECT*) {
+__declspec(dllexport) HRESULT WINAPI
+    DrawThemeBackground(HANDLE theme, HDC, int part, int state, const RECT*, const RECT*) {
     ++log.drawCount;
     log.drawnTheme = theme;
     log.drawnPart = part;

@@ -94,14 +94,13 @@ TEST_P(ThemeReplacement, OpensTheNewThemeAfterLettingGoOfTheHeldOne) {
     EXPECT_EQ(helper.OpenTheme(window, request.classList), opened) << "and keeps the new one";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, ThemeReplacement,
-    ::testing::Values(SecondRequest{"AnotherWindow", true, L"COMBOBOX", false, 1},
-                      SecondRequest{"AnotherClassList", false, L"BUTTON", false, 1},
-                      SecondRequest{"ALongerClassList", false, L"COMBOBOXEX", false, 1},
-                      // The theme went with its window: it is forgotten, not closed.
-                      SecondRequest{"TheWindowIsGone", true, L"COMBOBOX", true, 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Requests, ThemeReplacement,
+                         ::testing::Values(SecondRequest{"AnotherWindow", true, L"COMBOBOX", false, 1},
+                                           SecondRequest{"AnotherClassList", false, L"BUTTON", false, 1},
+                                           SecondRequest{"ALongerClassList", false, L"COMBOBOXEX", false, 1},
+                                           // The theme went with its window: it is forgotten, not closed.
+                                           SecondRequest{"TheWindowIsGone", true, L"COMBOBOX", true, 0}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(WithStandInLibrary, AnEmptyClassListOpensTheWindowsOwnClass) {
     CVisualStyleHelper helper(library);

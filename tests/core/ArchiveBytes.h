@@ -23,7 +23,7 @@ public:
     StreamBuilder& Unicode(std::wstring_view text);
     // A length byte, then 8-bit characters.
     StreamBuilder& Ansi(std::string_view text);
-    StreamBuilder& Count(WORD count);                // element count below 0xFFFF
+    StreamBuilder& Count(WORD count);  // element count below 0xFFFF
     StreamBuilder& Raw(std::initializer_list<BYTE> bytes);
     const Bytes& bytes() const { return m_bytes; }
 

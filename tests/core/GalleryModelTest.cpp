@@ -99,14 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
                               L"Waves\r\nagain", L"https://x.org/", L"_blank"},
                     SplitCase{L"a.jpg|Sea", L"a.jpg", L"Sea", L"", L"", L""},
                     SplitCase{L"a.jpg||||", L"a.jpg", L"", L"", L"", L""},
-                    SplitCase{L"a.jpg", L"a.jpg", L"", L"", L"", L""},
-                    SplitCase{L"", L"", L"", L"", L"", L""},
+                    SplitCase{L"a.jpg", L"a.jpg", L"", L"", L"", L""}, SplitCase{L"", L"", L"", L"", L"", L""},
                     SplitCase{L"|T|||", L"", L"T", L"", L"", L""},
                     SplitCase{L"a.jpg|||p.html|", L"a.jpg", L"", L"", L"p.html", L""},
                     // A "|" typed into the title shifts the later fields; the
                     // sixth field belongs to nothing.
-                    SplitCase{L"a.jpg|Fish|Chips|desc|p.html|_top", L"a.jpg", L"Fish", L"Chips", L"desc",
-                              L"p.html"}));
+                    SplitCase{L"a.jpg|Fish|Chips|desc|p.html|_top", L"a.jpg", L"Fish", L"Chips", L"desc", L"p.html"}));
 
 TEST(ImageEntry, JoinWritesAllFiveFields) {
     EXPECT_EQ((ImageEntry{L"a.jpg", L"", L"", L"", L""}.Join()), L"a.jpg||||");

@@ -92,9 +92,9 @@ void ExpectCopies(int (*copy)(wchar_t*, UINT), const TextCase& c) {
 }
 
 TEST_P(LoadedModule, ToolbarTextCopiesAsLstrcpynAndReportsTheSmallerLength) {
-    for (const TextCase& c : {TextCase{0, 0, nullptr}, TextCase{1, 1, L""}, TextCase{4, 4, L"Til"},
-                              TextCase{6, 6, L"Tilor"}, TextCase{7, 6, L"Tilora"}, TextCase{100, 6, L"Tilora"},
-                              TextCase{0xFFFFFFFFu, 6, L"Tilora"}})
+    for (const TextCase& c :
+         {TextCase{0, 0, nullptr}, TextCase{1, 1, L""}, TextCase{4, 4, L"Til"}, TextCase{6, 6, L"Tilor"},
+          TextCase{7, 6, L"Tilora"}, TextCase{100, 6, L"Tilora"}, TextCase{0xFFFFFFFFu, 6, L"Tilora"}})
         ExpectCopies(getToolbarText, c);
 }
 
@@ -325,9 +325,9 @@ TEST_F(ModuleObject, UnusedOperationsAnswerEmptyAndChangeNothing) {
     EXPECT_EQ(fonts.GetSize(), 1);
     EXPECT_EQ(fonts[0], L"Arial");
     EXPECT_EQ(Stored(), before);
-    for (const CString& text : {object->GetBkColor(), object->GetTheme(), object->GetURL(0), object->GetURL(-3),
-                                object->GetUniqueName(), object->GetBeginOfBodyHTML(), object->GetBkImage(),
-                                object->GetEndOfBodyHTML(), object->GetStartofPageHTML()})
+    for (const CString& text :
+         {object->GetBkColor(), object->GetTheme(), object->GetURL(0), object->GetURL(-3), object->GetUniqueName(),
+          object->GetBeginOfBodyHTML(), object->GetBkImage(), object->GetEndOfBodyHTML(), object->GetStartofPageHTML()})
         EXPECT_TRUE(text.IsEmpty()) << testing::PrintToString(text);
     EXPECT_EQ(object->GetURLCount(), 0);
     EXPECT_EQ(object->IncludePngFix(), 0);

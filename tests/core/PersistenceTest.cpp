@@ -15,8 +15,7 @@
 
 namespace {
 
-const char* const defaultOptions =
-    "delegate:'a', type:'image', gallery: {enabled: true, navigateByImgClick: true}";
+const char* const defaultOptions = "delegate:'a', type:'image', gallery: {enabled: true, navigateByImgClick: true}";
 
 // A stored gallery written out by hand, item by item. Texts are ASCII (or,
 // in the 8-bit form, bytes of the ANSI code page).
@@ -199,8 +198,7 @@ protected:
 };
 
 TEST_F(CutStream, InsideTheLightboxOptionsKeepsEverythingBefore) {
-    EXPECT_EQ(EndOfFileCause(target, CutInside(bytes, source.lightboxOptions)),
-              CArchiveException::endOfFile);
+    EXPECT_EQ(EndOfFileCause(target, CutInside(bytes, source.lightboxOptions)), CArchiveException::endOfFile);
 
     EXPECT_EQ(target.id, source.id);
     EXPECT_EQ(target.captionFontFamily, source.captionFontFamily);
@@ -214,8 +212,7 @@ TEST_F(CutStream, InsideTheLightboxOptionsKeepsEverythingBefore) {
 }
 
 TEST_F(CutStream, InsideThePictureListLeavesTheNewLengthWithEmptyRest) {
-    EXPECT_EQ(EndOfFileCause(target, CutInside(bytes, source.images[0])),
-              CArchiveException::endOfFile);
+    EXPECT_EQ(EndOfFileCause(target, CutInside(bytes, source.images[0])), CArchiveException::endOfFile);
 
     EXPECT_EQ(target.captionVerticalAlign, source.captionVerticalAlign);
     ASSERT_EQ(target.images.GetSize(), 3);

@@ -36,12 +36,11 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
     return name;
 }
 
-const wchar_t* const productsSite =
-    L"<site>"
-    L"<folder name=\"Products\"><page name=\"Shoes\" url=\"shoes.html\"/>"
-    L"<page name=\"Hats\" url=\"products/hats.html\"/></folder>"
-    L"<page name=\"Home\" url=\"index.html\"></page>"
-    L"</site>";
+const wchar_t* const productsSite = L"<site>"
+                                    L"<folder name=\"Products\"><page name=\"Shoes\" url=\"shoes.html\"/>"
+                                    L"<page name=\"Hats\" url=\"products/hats.html\"/></folder>"
+                                    L"<page name=\"Home\" url=\"index.html\"></page>"
+                                    L"</site>";
 
 }  // namespace
 
@@ -120,14 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
                   L"<page name=\"A\"/><?pi x?><page name=\"B\"/></site>",
                   L"site", L"page(A) page(B)"},
         // The comment ends at the tag's ">", and its own ">" is a stray one.
-        ShapeCase{"a tag inside a comment ends it early", L"<site><!-- <b> --><p name=\"A\"/></site>", L"site",
-                  L"()"},
+        ShapeCase{"a tag inside a comment ends it early", L"<site><!-- <b> --><p name=\"A\"/></site>", L"site", L"()"},
         ShapeCase{"surplus end tags stop at the root", L"<a><b></a></a></a><c/>", L"a", L"b() c()"},
         ShapeCase{"end tags are not matched by name", L"<a><b></x><c/></a>", L"a", L"b() c()"},
         ShapeCase{"a missing end tag nests what follows", L"<a><b><c name=\"C\"/></a>", L"a", L"b()"},
         ShapeCase{"a stray > makes an element without a name", L"<site>x > y<p/></site>", L"site", L"()"},
-        ShapeCase{"only a blank ends the name", L"<site><page\tname=\"T\"/></site>", L"site",
-                  L"page\tname=\"T\"()"},
+        ShapeCase{"only a blank ends the name", L"<site><page\tname=\"T\"/></site>", L"site", L"page\tname=\"T\"()"},
         ShapeCase{"text without tags leaves the document empty", L"just text", L"", L""},
         ShapeCase{"an empty text leaves the document empty", L"", L"", L""}),
     CaseName<ShapeCase>);

@@ -20,34 +20,27 @@ protected:
     CString project = folder.File(L"site.swp");
     CString picture = folder.File(L"a.jpg");
 
-    void SetUp() override
-    {
+    void SetUp() override {
         WriteFileBytes(picture, {0xFF, 0xD8, 0xFF});
         Succeed({L"new", project, L"--images", picture});
     }
 
-    static HostRun Succeed(const std::vector<CString>& arguments)
-    {
+    static HostRun Succeed(const std::vector<CString>& arguments) {
         HostRun run = RunHost(arguments);
         EXPECT_EQ(run.exitCode, 0u) << run.errors;
         EXPECT_EQ(run.errors, "");
         return run;
     }
 
-    static nlohmann::json Show(const CString& path)
-    {
-        return nlohmann::json::parse(Succeed({L"show", path}).output);
-    }
+    static nlohmann::json Show(const CString& path) { return nlohmann::json::parse(Succeed({L"show", path}).output); }
 
-    static nlohmann::json Gallery(const CString& path, int object = 0)
-    {
+    static nlohmann::json Gallery(const CString& path, int object = 0) {
         return Show(path)["pages"][0]["objects"][object]["gallery"];
     }
 
     // The run failed with one line on stderr holding the words, and left
     // the project's bytes as they were.
-    void ExpectRefused(const std::vector<CString>& arguments, const std::string& words)
-    {
+    void ExpectRefused(const std::vector<CString>& arguments, const std::string& words) {
         const std::vector<BYTE> before = FileBytes(project);
         const HostRun run = RunHost(arguments);
         std::string shown;
@@ -63,8 +56,7 @@ protected:
     }
 };
 
-TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone)
-{
+TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
     const CString missing = folder.File(L"missing.jpg");
     const CString garbage = folder.File(L"garbage.bin");
     WriteFileBytes(garbage, {1, 2, 3});
@@ -95,8 +87,7 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone)
         ExpectRefused(c.arguments, c.words);
 }
 
-TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused)
-{
+TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused) {
     std::vector<BYTE> damaged = FileBytes(project);
     damaged.resize(damaged.size() / 2);
     WriteFileBytes(project, damaged);
@@ -107,8 +98,7 @@ TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused)
     ExpectRefused({L"show", folder.File(L"none.swp")}, "cannot open the project");
 }
 
-TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated)
-{
+TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated) {
     const CString json = folder.File(L"bad.json");
     const CString other = folder.File(L"other.swp");
     for (const char* text : {"{\"spacing\": ", "{\"colour\": 1}", "{\"spacing\": true}"}) {
@@ -119,8 +109,7 @@ TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated)
     }
 }
 
-TEST_F(CommandLineTest, SetChangesFieldsByName)
-{
+TEST_F(CommandLineTest, SetChangesFieldsByName) {
     Succeed({L"set", project, L"spacing=7", L"captionTextColor=#102030", L"loadMoreBackgroundColor=255",
              L"loadMoreLabel=More, please", L"lightbox=featherlight"});
     const nlohmann::json gallery = Gallery(project);
@@ -136,8 +125,7 @@ TEST_F(CommandLineTest, SetChangesFieldsByName)
     EXPECT_EQ(Gallery(project)["lightboxOptions"], "rel:'x'");
 }
 
-TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery)
-{
+TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery) {
     Succeed({L"set", project, L"spacing=3", L"filter=2", L"captionFontFamily=Times New Roman"});
     nlohmann::json gallery = Gallery(project);
     gallery["images"].push_back("http://pictures.invalid/b.jpg|B \"quoted\"|two\r\nlines||_blank");
@@ -150,8 +138,7 @@ TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery)
     EXPECT_EQ(Gallery(copy), gallery);
 }
 
-TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem)
-{
+TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem) {
     const CString web = L"http://pictures.invalid/w.jpg|Web|||";
     const std::string text =
         nlohmann::json{{"images", {ToUtf8(picture) + "|Title|Two\r\nlines|x.html|_top", ToUtf8(web)}}}.dump();
@@ -163,8 +150,8 @@ TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem)
     Succeed({L"images", other, L"collect", folder.File(L"collected")});
     EXPECT_EQ(FileBytes(folder.File(L"collected\\a.jpg")), FileBytes(picture));
     EXPECT_EQ(Gallery(other)["images"],
-              nlohmann::json::array({ToUtf8(folder.File(L"collected\\a.jpg")) + "|Title|Two\r\nlines|x.html|_top",
-                                     ToUtf8(web)}));
+              nlohmann::json::array(
+                  {ToUtf8(folder.File(L"collected\\a.jpg")) + "|Title|Two\r\nlines|x.html|_top", ToUtf8(web)}));
 
     // A second picture of the same name would overwrite the first.
     const CString twin = folder.File(L"twin");
@@ -174,8 +161,7 @@ TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem)
     ExpectRefused({L"images", project, L"collect", folder.File(L"again")}, "two pictures are named a.jpg");
 }
 
-TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject)
-{
+TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject) {
     Succeed({L"set", project, L"imagesPerPage=3", L"captionDisplay=2"});
     const CString bytes = folder.File(L"gallery.bin");
     Succeed({L"archive", L"export", project, L"--object", L"1", bytes});
@@ -194,8 +180,7 @@ TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject)
     EXPECT_EQ(copied, original);
 }
 
-TEST_F(CommandLineTest, FragmentsComeAsJsonWithTheTokenKeptUnlessAnIdIsGiven)
-{
+TEST_F(CommandLineTest, FragmentsComeAsJsonWithTheTokenKeptUnlessAnIdIsGiven) {
     // A filter gives the head a rule of its own identifier.
     Succeed({L"set", project, L"filter=1"});
     const nlohmann::json kept = nlohmann::json::parse(Succeed({L"fragments", project}).output);
@@ -212,8 +197,7 @@ TEST_F(CommandLineTest, FragmentsComeAsJsonWithTheTokenKeptUnlessAnIdIsGiven)
     EXPECT_NE(given["header"].get<std::string>().find("src=\"code/jquery.montage.min.js\""), std::string::npos);
 }
 
-TEST_F(CommandLineTest, PublishPrintsThePageInTheFormItsFolderCameIn)
-{
+TEST_F(CommandLineTest, PublishPrintsThePageInTheFormItsFolderCameIn) {
     const HostRun windows = Succeed({L"publish", project, folder.File(L"win")});
     EXPECT_EQ(windows.output, ToUtf8(folder.File(L"win\\index.html")) + "\n");
 
@@ -224,8 +208,7 @@ TEST_F(CommandLineTest, PublishPrintsThePageInTheFormItsFolderCameIn)
     EXPECT_TRUE(FileExists(folder.File(L"lin\\index.html")));
 }
 
-TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven)
-{
+TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {
     Succeed({L"publish", project, folder.File(L"out"), L"--folders", L"js=scripts,jpg=pictures", L"--shared", L"./"});
     EXPECT_TRUE(FileExists(folder.File(L"out\\scripts\\jquery-1.12.4.min.js")));
     EXPECT_TRUE(FileExists(folder.File(L"out\\pictures\\a.jpg")));
@@ -234,8 +217,7 @@ TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven)
     EXPECT_EQ(publish["shared"], "./");
 }
 
-TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine)
-{
+TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine) {
     // An installation whose build could not fetch the photographs.
     TempFolder installation;
     for (const wchar_t* file : {L"swhost.exe", L"classlib.dll", L"Tilora.swx64"})
@@ -250,12 +232,11 @@ TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine)
     EXPECT_FALSE(FileExists(folder.File(L"demo-site\\index.html")));
 }
 
-TEST(HelpTest, ListsEveryCommand)
-{
+TEST(HelpTest, ListsEveryCommand) {
     const HostRun run = RunHost({L"--help"});
     EXPECT_EQ(run.exitCode, 0u);
     for (const char* command : {"new", "show", "set", "images", "fragments", "archive", "publish", "preview", "demo"})
         EXPECT_NE(run.output.find(std::string("swhost ") + command + " "), std::string::npos) << command;
 }
 
-} // namespace
+}  // namespace

@@ -3,8 +3,7 @@
 #include <classlib/CArchive.h>
 #include <classlib/CFileException.h>
 
-void FakeExtension::Serialize(CArchive& ar)
-{
+void FakeExtension::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         if (m_behaviour == FakeBehaviour::failsToStore)
             throw CFileException(CFileException::diskFull, ERROR_DISK_FULL);
@@ -20,13 +19,11 @@ void FakeExtension::Serialize(CArchive& ar)
     }
 }
 
-ExtensionObjectPtr FakeFactory::Create(const CString&)
-{
+ExtensionObjectPtr FakeFactory::Create(const CString&) {
     return ExtensionObjectPtr(new FakeExtension(behaviour),
                               ExtensionObjectDeleter{nullptr, [](ISitewrightExtension* object) { delete object; }});
 }
 
-FakeExtension& AsFake(const ExtensionObjectPtr& object)
-{
+FakeExtension& AsFake(const ExtensionObjectPtr& object) {
     return static_cast<FakeExtension&>(*object);
 }

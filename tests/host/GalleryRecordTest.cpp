@@ -22,14 +22,14 @@
 namespace {
 
 // Every field away from its default, texts with characters beyond Latin-1.
-GalleryRecord ChangedRecord()
-{
+GalleryRecord ChangedRecord() {
     GalleryRecord record;
     int next = 1000;
     for (const GalleryField& field : GalleryFields()) {
         const bool text = std::holds_alternative<CString GalleryRecord::*>(field.member);
         SetFieldFromText(record, field,
-                         text ? CString(L"text \x4e2d ") + CString(field.name) : CString(std::to_wstring(++next).c_str()));
+                         text ? CString(L"text \x4e2d ") + CString(field.name)
+                              : CString(std::to_wstring(++next).c_str()));
     }
     record.images = {L"C:\\a.jpg|Title|Two\r\nlines|http://x/|_blank", L"b.png", L""};
     return record;
@@ -41,21 +41,18 @@ protected:
     ExtensionObjectPtr object = modules.Create(L"Tilora.swx64");
 };
 
-TEST_F(GalleryRecordTest, ANewObjectStoresTheRecordsDefaults)
-{
+TEST_F(GalleryRecordTest, ANewObjectStoresTheRecordsDefaults) {
     EXPECT_EQ(StoreObject(*object), GalleryRecord().ToBytes());
 }
 
-TEST_F(GalleryRecordTest, AChangedRecordLoadsIntoTheObjectAndComesBackByteForByte)
-{
+TEST_F(GalleryRecordTest, AChangedRecordLoadsIntoTheObjectAndComesBackByteForByte) {
     const std::vector<BYTE> bytes = ChangedRecord().ToBytes();
     WriteGallery(*object, ChangedRecord());
     EXPECT_EQ(StoreObject(*object), bytes);
     EXPECT_EQ(ReadGallery(*object).ToBytes(), bytes);
 }
 
-TEST_F(GalleryRecordTest, BytesThatAreNotExactlyOneRecordAreRefused)
-{
+TEST_F(GalleryRecordTest, BytesThatAreNotExactlyOneRecordAreRefused) {
     std::vector<BYTE> bytes = GalleryRecord().ToBytes();
     bytes.push_back(0);
     EXPECT_THROW(GalleryRecord::FromBytes(bytes), HostError);
@@ -65,18 +62,17 @@ TEST_F(GalleryRecordTest, BytesThatAreNotExactlyOneRecordAreRefused)
     EXPECT_THROW(LoadObject(*object, bytes), HostError);
 }
 
-TEST(GalleryJsonTest, ShowsFormIsTakenBackUnchanged)
-{
+TEST(GalleryJsonTest, ShowsFormIsTakenBackUnchanged) {
     const GalleryRecord changed = ChangedRecord();
     GalleryRecord record;
     ApplyGalleryJson(record, nlohmann::json::parse(GalleryToJson(changed).dump()));
     EXPECT_EQ(record.ToBytes(), changed.ToBytes());
 }
 
-TEST(GalleryJsonTest, KeysLeftOutKeepTheirValues)
-{
+TEST(GalleryJsonTest, KeysLeftOutKeepTheirValues) {
     GalleryRecord record = ChangedRecord();
-    ApplyGalleryJson(record, nlohmann::json::parse(R"({"spacing": -3, "captionTextColor": 255, "loadMoreTextColor": "#0A0B0C"})"));
+    ApplyGalleryJson(
+        record, nlohmann::json::parse(R"({"spacing": -3, "captionTextColor": 255, "loadMoreTextColor": "#0A0B0C"})"));
     GalleryRecord expected = ChangedRecord();
     expected.spacing = -3;
     expected.captionTextColor = 0xFF;
@@ -84,8 +80,7 @@ TEST(GalleryJsonTest, KeysLeftOutKeepTheirValues)
     EXPECT_EQ(record.ToBytes(), expected.ToBytes());
 }
 
-TEST(GalleryJsonTest, RefusesUnknownKeysAndValuesOfTheWrongKindWithoutChangingAnything)
-{
+TEST(GalleryJsonTest, RefusesUnknownKeysAndValuesOfTheWrongKindWithoutChangingAnything) {
     const char* bad[] = {
         R"({"spacing": 1, "spaceing": 2})",
         R"({"spacing": "2"})",
@@ -105,20 +100,27 @@ TEST(GalleryJsonTest, RefusesUnknownKeysAndValuesOfTheWrongKindWithoutChangingAn
     }
 }
 
-TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine)
-{
+TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine) {
     struct Case {
         const char* field;
         const wchar_t* text;
         bool valid;
     };
     const Case cases[] = {
-        {"spacing", L"12", true},           {"spacing", L"-2147483648", true}, {"spacing", L"2147483648", false},
-        {"spacing", L"+5", true},           {"spacing", L"", false},           {"spacing", L"1e3", false},
-        {"spacing", L" 4", false},          {"captionTextColor", L"#FF8000", true},
-        {"captionTextColor", L"#ff8000", true}, {"captionTextColor", L"16744448", true},
-        {"captionTextColor", L"0x0080FF", true}, {"captionTextColor", L"#FF800", false},
-        {"captionTextColor", L"red", false}, {"captionTextColor", L"4294967296", false},
+        {"spacing", L"12", true},
+        {"spacing", L"-2147483648", true},
+        {"spacing", L"2147483648", false},
+        {"spacing", L"+5", true},
+        {"spacing", L"", false},
+        {"spacing", L"1e3", false},
+        {"spacing", L" 4", false},
+        {"captionTextColor", L"#FF8000", true},
+        {"captionTextColor", L"#ff8000", true},
+        {"captionTextColor", L"16744448", true},
+        {"captionTextColor", L"0x0080FF", true},
+        {"captionTextColor", L"#FF800", false},
+        {"captionTextColor", L"red", false},
+        {"captionTextColor", L"4294967296", false},
         {"loadMoreLabel", L"", true},
     };
     for (const Case& c : cases) {
@@ -138,8 +140,7 @@ TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine)
     EXPECT_EQ(GalleryFields().size(), 31u);
 }
 
-TEST(LightboxChoiceTest, ChoosingAPackageTakesItsOptionsUnlessTheyAreGiven)
-{
+TEST(LightboxChoiceTest, ChoosingAPackageTakesItsOptionsUnlessTheyAreGiven) {
     TempFolder installation;
     CreateDirectoryW(installation.File(L"lightbox"), nullptr);
     CreateDirectoryW(installation.File(L"lightbox\\box"), nullptr);
@@ -163,4 +164,4 @@ TEST(LightboxChoiceTest, ChoosingAPackageTakesItsOptionsUnlessTheyAreGiven)
     EXPECT_EQ(record.lightboxOptions, L"");
 }
 
-} // namespace
+}  // namespace

@@ -22,8 +22,7 @@ public:
     ProfileSection(const ProfileSection&) = delete;
     ProfileSection& operator=(const ProfileSection&) = delete;
 
-    CString Read(const wchar_t* entry) const
-    {
+    CString Read(const wchar_t* entry) const {
         wchar_t value[64] = {};
         DWORD size = sizeof value;
         if (RegGetValueW(HKEY_CURRENT_USER, m_path, entry, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
@@ -37,8 +36,7 @@ private:
     CString m_path;
 };
 
-TEST(HostApplicationTest, IsTheProcesssApplicationWithTheHostsProfile)
-{
+TEST(HostApplicationTest, IsTheProcesssApplicationWithTheHostsProfile) {
     const ProfileSection stored;
     {
         HostApplication application(ProgramFolder());
@@ -54,4 +52,4 @@ TEST(HostApplicationTest, IsTheProcesssApplicationWithTheHostsProfile)
     EXPECT_EQ(AfxGetApp(), nullptr) << "the application outlived its object";
 }
 
-} // namespace
+}  // namespace

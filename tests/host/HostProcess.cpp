@@ -18,8 +18,7 @@ struct HandleCloser {
 using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 // Quoted as the C run time splits a command line.
-CString Quote(const CString& argument)
-{
+CString Quote(const CString& argument) {
     CString quoted = L"\"";
     int backslashes = 0;
     for (int i = 0; i < argument.GetLength(); ++i) {
@@ -36,22 +35,19 @@ CString Quote(const CString& argument)
     return quoted + L"\"";
 }
 
-OwnedHandle InheritableFile(const CString& path)
-{
+OwnedHandle InheritableFile(const CString& path) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
     return OwnedHandle(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
 }
 
-std::string Text(const CString& path)
-{
+std::string Text(const CString& path) {
     const std::vector<BYTE> bytes = FileBytes(path);
     return std::string(bytes.begin(), bytes.end());
 }
 
-} // namespace
+}  // namespace
 
-HostRun RunHost(const std::vector<CString>& arguments, const CString& program)
-{
+HostRun RunHost(const std::vector<CString>& arguments, const CString& program) {
     const CString exe = program.IsEmpty() ? ProgramFolder() + L"swhost.exe" : program;
     CString commandLine = Quote(exe);
     for (const CString& argument : arguments)

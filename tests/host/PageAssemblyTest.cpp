@@ -12,25 +12,23 @@
 
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& part)
-{
+std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
 }
 
-ObjectFragments GalleryLike()
-{
-    return {L"<style>#$ID$ .am-wrapper{}</style>\r\n<script type=\"text/javascript\" src=\"js/jquery.montage.min.js\"></script>\r\n",
+ObjectFragments GalleryLike() {
+    return {L"<style>#$ID$ .am-wrapper{}</style>\r\n<script type=\"text/javascript\" "
+            L"src=\"js/jquery.montage.min.js\"></script>\r\n",
             L"#$ID$-loadmore { display: none; }\r\n", L"<div class=\"$ID$\" id=\"$ID$\"></div>\r\n",
             L"   var $imgs = $('#$ID$').find('img');\r\n   var count_$ID$ = 0;\r\n"};
 }
 
 class PageAssemblyTest : public ::testing::Test {
 protected:
-    std::string Assemble()
-    {
+    std::string Assemble() {
         std::vector<PlacedFragments> placed = {
             {WithIdentifier(GalleryLike(), L"montage1"), RECT{0, 0, 960, 600}, true},
             {WithIdentifier(GalleryLike(), L"second_2"), RECT{40, 620, 540, 920}, false},
@@ -39,8 +37,7 @@ protected:
     }
 };
 
-TEST_F(PageAssemblyTest, EveryIdentifierTokenIsReplacedByItsObjectsIdentifier)
-{
+TEST_F(PageAssemblyTest, EveryIdentifierTokenIsReplacedByItsObjectsIdentifier) {
     const std::string page = Assemble();
     EXPECT_EQ(Count(page, "$ID$"), 0u);
     for (const char* id : {"montage1", "second_2"}) {
@@ -50,8 +47,7 @@ TEST_F(PageAssemblyTest, EveryIdentifierTokenIsReplacedByItsObjectsIdentifier)
     }
 }
 
-TEST_F(PageAssemblyTest, JQueryComesFirstAndEachFileIsLoadedOnce)
-{
+TEST_F(PageAssemblyTest, JQueryComesFirstAndEachFileIsLoadedOnce) {
     const std::string page = Assemble();
     const std::size_t jquery = page.find("<script type=\"text/javascript\" src=\"js/jquery-1.12.4.min.js\"></script>");
     const std::size_t montage = page.find("src=\"js/jquery.montage.min.js\"");
@@ -63,8 +59,7 @@ TEST_F(PageAssemblyTest, JQueryComesFirstAndEachFileIsLoadedOnce)
     EXPECT_EQ(Count(page, "#second_2 .am-wrapper"), 1u);
 }
 
-TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope)
-{
+TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope) {
     const std::string page = Assemble();
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n", 0), 0u);
     EXPECT_NE(page.find("<title>Fish &amp; &lt;chips&gt;</title>"), std::string::npos);
@@ -75,19 +70,20 @@ TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope)
                         "<div class=\"second_2\" id=\"second_2\"></div>\r\n</div>"),
               std::string::npos);
     EXPECT_EQ(Count(page, "$(document).ready(function()"), 1u);
-    EXPECT_NE(page.find("(function()\r\n{\r\n   var $imgs = $('#montage1').find('img');\r\n   var count_montage1 = 0;\r\n})();\r\n"
-                        "(function()\r\n{\r\n   var $imgs = $('#second_2')"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find(
+            "(function()\r\n{\r\n   var $imgs = $('#montage1').find('img');\r\n   var count_montage1 = 0;\r\n})();\r\n"
+            "(function()\r\n{\r\n   var $imgs = $('#second_2')"),
+        std::string::npos);
     const std::size_t style = page.find("<style type=\"text/css\">\r\n#montage1-loadmore { display: none; }\r\n"
                                         "#second_2-loadmore { display: none; }\r\n</style>");
     EXPECT_NE(style, std::string::npos);
     EXPECT_LT(style, page.find("</head>"));
 }
 
-TEST(IncludeTagTest, ScriptsAndStyleSheets)
-{
+TEST(IncludeTagTest, ScriptsAndStyleSheets) {
     EXPECT_EQ(IncludeTag(L"js/a.min.js"), L"<script type=\"text/javascript\" src=\"js/a.min.js\"></script>");
     EXPECT_EQ(IncludeTag(L"Theme.CSS"), L"<link rel=\"stylesheet\" href=\"Theme.CSS\" type=\"text/css\">");
 }
 
-} // namespace
+}  // namespace

@@ -23,8 +23,7 @@ constexpr COLORREF white = RGB(255, 255, 255);
 class BmpPicture {
 public:
     // Empty when the bytes are not an uncompressed 24-bit picture.
-    static std::optional<BmpPicture> Read(const std::vector<BYTE>& bytes)
-    {
+    static std::optional<BmpPicture> Read(const std::vector<BYTE>& bytes) {
         BITMAPFILEHEADER file{};
         BITMAPINFOHEADER info{};
         if (bytes.size() < sizeof file + sizeof info)
@@ -45,8 +44,7 @@ public:
     }
 
     // Row 0 is the top one; the file keeps the rows bottom-up.
-    COLORREF Pixel(int x, int y) const
-    {
+    COLORREF Pixel(int x, int y) const {
         const BYTE* pixel =
             m_rows.data() + static_cast<std::size_t>(height - 1 - y) * m_stride + static_cast<std::size_t>(x) * 3;
         return RGB(pixel[2], pixel[1], pixel[0]);
@@ -60,8 +58,7 @@ private:
     std::vector<BYTE> m_rows;
 };
 
-bool IsDark(COLORREF colour)
-{
+bool IsDark(COLORREF colour) {
     return GetRValue(colour) < 128 && GetGValue(colour) < 128 && GetBValue(colour) < 128;
 }
 
@@ -71,15 +68,13 @@ protected:
     CString project = folder.File(L"site.swp");
     CString picture = folder.File(L"preview.bmp");
 
-    void SetUp() override
-    {
+    void SetUp() override {
         const HostRun run = RunHost({L"new", project});
         ASSERT_EQ(run.exitCode, 0u) << run.errors;
     }
 
     // The picture a successful run wrote, which it names on stdout.
-    static BmpPicture Preview(const std::vector<CString>& arguments, const CString& written)
-    {
+    static BmpPicture Preview(const std::vector<CString>& arguments, const CString& written) {
         const HostRun run = RunHost(arguments);
         EXPECT_EQ(run.exitCode, 0u) << run.errors;
         EXPECT_EQ(run.errors, "");
@@ -90,8 +85,7 @@ protected:
     }
 };
 
-TEST_F(PreviewCommandTest, PaintsTheLabelCentredOnWhiteAtTheAskedSize)
-{
+TEST_F(PreviewCommandTest, PaintsTheLabelCentredOnWhiteAtTheAskedSize) {
     const BmpPicture shown = Preview({L"preview", project, picture, L"--size", L"320x120"}, picture);
     ASSERT_EQ(shown.width, 320);
     ASSERT_EQ(shown.height, 120);
@@ -116,8 +110,7 @@ TEST_F(PreviewCommandTest, PaintsTheLabelCentredOnWhiteAtTheAskedSize)
     }
 }
 
-TEST_F(PreviewCommandTest, TakesTheStoredRectangleAndLinuxPaths)
-{
+TEST_F(PreviewCommandTest, TakesTheStoredRectangleAndLinuxPaths) {
     const CString linuxProject = LinuxPath(project);
     const CString linuxPicture = LinuxPath(picture);
     ASSERT_FALSE(linuxProject.IsEmpty()) << "these tests run under Wine";
@@ -126,19 +119,15 @@ TEST_F(PreviewCommandTest, TakesTheStoredRectangleAndLinuxPaths)
     EXPECT_EQ(shown.height, newGalleryRect.bottom - newGalleryRect.top);
 }
 
-TEST_F(PreviewCommandTest, EachObjectTakesItsOwnSizeOr400x300WithoutOne)
-{
+TEST_F(PreviewCommandTest, EachObjectTakesItsOwnSizeOr400x300WithoutOne) {
     struct Case {
         RECT stored;
         int width;
         int height;
     };
     const Case cases[] = {
-        {{100, 50, 300, 150}, 200, 100},
-        {{0, 0, 0, 0}, 400, 300},
-        {{0, 0, 500, 0}, 400, 300},
-        {{300, 10, 100, 90}, 400, 300},
-        {{0, 90, 50, 10}, 400, 300},
+        {{100, 50, 300, 150}, 200, 100}, {{0, 0, 0, 0}, 400, 300},    {{0, 0, 500, 0}, 400, 300},
+        {{300, 10, 100, 90}, 400, 300},  {{0, 90, 50, 10}, 400, 300},
     };
     {
         ModuleSet modules(ProgramFolder());
@@ -167,8 +156,7 @@ TEST_F(PreviewCommandTest, EachObjectTakesItsOwnSizeOr400x300WithoutOne)
     }
 }
 
-TEST_F(PreviewCommandTest, ErrorsAreOneLineAndWriteNoPicture)
-{
+TEST_F(PreviewCommandTest, ErrorsAreOneLineAndWriteNoPicture) {
     const CString missingFolder = folder.File(L"none\\preview.bmp");
     struct Case {
         std::vector<CString> arguments;
@@ -208,4 +196,4 @@ TEST_F(PreviewCommandTest, ErrorsAreOneLineAndWriteNoPicture)
     }
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,7 @@
 
 namespace {
 
-PageObject FakeObject(FakeFactory& factory, const wchar_t* text, int value, int number, RECT rect)
-{
+PageObject FakeObject(FakeFactory& factory, const wchar_t* text, int value, int number, RECT rect) {
     PageObject placed;
     placed.moduleFileName = L"Fake.swx64";
     placed.number = number;
@@ -28,8 +27,7 @@ PageObject FakeObject(FakeFactory& factory, const wchar_t* text, int value, int 
 }
 
 // Two pages, one in a folder; three objects with different host data.
-Project SampleProject(FakeFactory& factory)
-{
+Project SampleProject(FakeFactory& factory) {
     Project project;
     project.publish = {{L"js|scripts", L"jpg|images"}, L"../shared/", L"Z:\\root\\"};
     Page& home = project.pages.emplace_back();
@@ -52,8 +50,7 @@ protected:
     CString path = folder.File(L"site.swp");
 };
 
-TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart)
-{
+TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
     SaveProject(path, SampleProject(factory));
     const Project loaded = LoadProject(path, factory);
     const Project expected = SampleProject(factory);
@@ -82,8 +79,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart)
     }
 }
 
-TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes)
-{
+TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     SaveProject(path, SampleProject(factory));
     const Project loaded = LoadProject(path, factory);
     const FakeExtension& third = AsFake(loaded.pages[1].objects[0].object);
@@ -102,8 +98,7 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes)
 // every later item of the file: the load must fail, not go on.
 class MisreadingObjectTest : public ProjectFileTest, public ::testing::WithParamInterface<FakeBehaviour> {};
 
-TEST_P(MisreadingObjectTest, FailsTheLoadNamingTheObject)
-{
+TEST_P(MisreadingObjectTest, FailsTheLoadNamingTheObject) {
     SaveProject(path, SampleProject(factory));
     factory.behaviour = GetParam();
     try {
@@ -118,8 +113,7 @@ TEST_P(MisreadingObjectTest, FailsTheLoadNamingTheObject)
 INSTANTIATE_TEST_SUITE_P(Objects, MisreadingObjectTest,
                          ::testing::Values(FakeBehaviour::readsLess, FakeBehaviour::readsMore));
 
-TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFile)
-{
+TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFile) {
     SaveProject(path, SampleProject(factory));
     const std::vector<BYTE> before = FileBytes(path);
 
@@ -129,8 +123,7 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFile)
     EXPECT_FALSE(FileExists(path + L".saving"));
 }
 
-TEST_F(ProjectFileTest, EveryCutOfTheFileIsRefused)
-{
+TEST_F(ProjectFileTest, EveryCutOfTheFileIsRefused) {
     SaveProject(path, SampleProject(factory));
     const std::vector<BYTE> whole = FileBytes(path);
     for (std::size_t length = 0; length < whole.size(); ++length) {
@@ -139,8 +132,7 @@ TEST_F(ProjectFileTest, EveryCutOfTheFileIsRefused)
     }
 }
 
-TEST_F(ProjectFileTest, ForeignAndExtendedFilesAreRefused)
-{
+TEST_F(ProjectFileTest, ForeignAndExtendedFilesAreRefused) {
     SaveProject(path, SampleProject(factory));
     std::vector<BYTE> longer = FileBytes(path);
     longer.push_back(0);
@@ -152,4 +144,4 @@ TEST_F(ProjectFileTest, ForeignAndExtendedFilesAreRefused)
     EXPECT_THROW(LoadProject(folder.File(L"missing.swp"), factory), HostError);
 }
 
-} // namespace
+}  // namespace

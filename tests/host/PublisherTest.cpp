@@ -24,16 +24,14 @@ protected:
     Project project;
     std::vector<CString> progress;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         Page& page = project.pages.emplace_back();
         page.name = L"Home";
         page.fileName = L"index.html";
         project.publish.subFolders = {L"js|scripts", L"jpg|images"};
     }
 
-    void AddGallery(int number, RECT rect, std::vector<CString> images)
-    {
+    void AddGallery(int number, RECT rect, std::vector<CString> images) {
         PageObject placed;
         placed.moduleFileName = galleryModule;
         placed.number = number;
@@ -47,14 +45,12 @@ protected:
         project.pages[0].objects.push_back(std::move(placed));
     }
 
-    CString Picture(const wchar_t* name)
-    {
+    CString Picture(const wchar_t* name) {
         WriteFileBytes(folder.File(name), {0xFF, 0xD8, 0xFF});
         return folder.File(name) + L"|||||";
     }
 
-    std::string Publish()
-    {
+    std::string Publish() {
         SetUpObjects(project);
         const std::vector<CString> pages = PublishProject(project, folder.File(L"site"), application,
                                                           [this](const CString& line) { progress.push_back(line); });
@@ -64,8 +60,7 @@ protected:
     }
 };
 
-TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo)
-{
+TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     AddGallery(1, {0, 0, 960, 600}, {Picture(L"a.jpg"), Picture(L"b.jpg")});
     const std::string page = Publish();
 
@@ -88,8 +83,7 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo)
     EXPECT_TRUE(progress.empty());
 }
 
-TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers)
-{
+TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {
     AddGallery(1, {0, 0, 960, 600}, {Picture(L"a.jpg")});
     AddGallery(2, {0, 620, 960, 1220}, {Picture(L"b.jpg")});
     const std::string page = Publish();
@@ -103,8 +97,7 @@ TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers)
     EXPECT_EQ(page.find("jquery.montage.min.js"), page.rfind("jquery.montage.min.js")) << "loaded once";
 }
 
-TEST_F(PublisherTest, ALargeGalleryGetsAProgressLine)
-{
+TEST_F(PublisherTest, ALargeGalleryGetsAProgressLine) {
     std::vector<CString> addresses;
     for (int i = 0; i < progressPictureCount; ++i)
         addresses.push_back(L"http://pictures.invalid/" + CString(std::to_wstring(i).c_str()) + L".jpg||||");
@@ -113,4 +106,4 @@ TEST_F(PublisherTest, ALargeGalleryGetsAProgressLine)
     EXPECT_EQ(progress, std::vector<CString>{L"publishing index.html: 200 pictures of montage1"});
 }
 
-} // namespace
+}  // namespace

@@ -9,8 +9,7 @@
 
 namespace {
 
-void RemoveTree(const CString& folder)
-{
+void RemoveTree(const CString& folder) {
     {
         CFileFind find;
         BOOL more = find.FindFile(folder + L"*");
@@ -28,10 +27,9 @@ void RemoveTree(const CString& folder)
     RemoveDirectoryW(folder);
 }
 
-} // namespace
+}  // namespace
 
-TempFolder::TempFolder()
-{
+TempFolder::TempFolder() {
     wchar_t base[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, base);
     static int serial = 0;
@@ -39,30 +37,25 @@ TempFolder::TempFolder()
     CreateDirectoryW(m_path, nullptr);
 }
 
-TempFolder::~TempFolder()
-{
+TempFolder::~TempFolder() {
     RemoveTree(m_path);
 }
 
-std::vector<BYTE> FileBytes(const CString& path)
-{
+std::vector<BYTE> FileBytes(const CString& path) {
     std::ifstream file(path.GetString(), std::ios::binary);
     return std::vector<BYTE>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-void WriteFileBytes(const CString& path, const std::vector<BYTE>& bytes)
-{
+void WriteFileBytes(const CString& path, const std::vector<BYTE>& bytes) {
     std::ofstream file(path.GetString(), std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool FileExists(const CString& path)
-{
+bool FileExists(const CString& path) {
     return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-CString ProgramFolder()
-{
+CString ProgramFolder() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     CString folder = path;

@@ -14,8 +14,7 @@
 
 namespace {
 
-std::vector<std::wstring> Sorted(const CStringArray& names, int first = 0)
-{
+std::vector<std::wstring> Sorted(const CStringArray& names, int first = 0) {
     std::vector<std::wstring> sorted;
     for (int i = first; i < names.GetSize(); ++i)
         sorted.emplace_back(names[i].GetString());
@@ -23,15 +22,13 @@ std::vector<std::wstring> Sorted(const CStringArray& names, int first = 0)
     return sorted;
 }
 
-std::string Ini(const std::string& section, const std::string& key, const std::string& value)
-{
+std::string Ini(const std::string& section, const std::string& key, const std::string& value) {
     return "[" + section + "]\r\n" + key + "=" + value + "\r\n";
 }
 
-} // namespace
+}  // namespace
 
-TEST(LightboxCatalogue, OffersPackageFoldersExceptTheExcludedOnes)
-{
+TEST(LightboxCatalogue, OffersPackageFoldersExceptTheExcludedOnes) {
     const CLightboxRoot root;
     // "nivo-" heeds case; the file system does not, so nivo-zoom stands in
     // for a lower-case nivo-slider beside Nivo-Slider.
@@ -50,16 +47,14 @@ TEST(LightboxCatalogue, OffersPackageFoldersExceptTheExcludedOnes)
     EXPECT_EQ(Sorted(packages, 1), expected);
 }
 
-TEST(LightboxCatalogue, IsEmptyWithoutLightboxRoot)
-{
+TEST(LightboxCatalogue, IsEmptyWithoutLightboxRoot) {
     RemoveTree(GetProgramFolder() + L"lightbox");
     CStringArray packages;
     ListLightboxPackages(packages);
     EXPECT_EQ(packages.GetSize(), 0);
 }
 
-TEST(LightboxValues, AreCutToTheCapacityLessOne)
-{
+TEST(LightboxValues, AreCutToTheCapacityLessOne) {
     const CLightboxRoot root;
     const std::string settings(600, 's');
     const std::string rel(300, 'r');
@@ -70,8 +65,7 @@ TEST(LightboxValues, AreCutToTheCapacityLessOne)
     EXPECT_EQ(ReadLightboxValue(L"long", L"init", L"settings", 4), L"sss");
 }
 
-TEST(LightboxValues, AreEmptyWhenPackageFileOrKeyIsMissing)
-{
+TEST(LightboxValues, AreEmptyWhenPackageFileOrKeyIsMissing) {
     const CLightboxRoot root;
     root.AddFile(L"plain", L"lightbox.ini", Ini("init", "script", "start();"));
     root.AddFile(L"noini", L"jquery.noini.js", "");
@@ -83,8 +77,7 @@ TEST(LightboxValues, AreEmptyWhenPackageFileOrKeyIsMissing)
     EXPECT_EQ(ReadLightboxValue(L"ghost", L"init", L"script", kInitValueCapacity), L"");
 }
 
-TEST(LightboxValues, AreReadAfreshOnEveryCall)
-{
+TEST(LightboxValues, AreReadAfreshOnEveryCall) {
     const CLightboxRoot root;
     root.AddFile(L"edited", L"lightbox.ini", Ini("attribute", "rel", "first"));
     EXPECT_EQ(ReadLightboxValue(L"edited", L"attribute", L"rel", kRelValueCapacity), L"first");
@@ -94,8 +87,7 @@ TEST(LightboxValues, AreReadAfreshOnEveryCall)
 
 // A name that is not a plain folder name would address an initialization file
 // outside the lightbox root; each of these paths holds one.
-TEST(LightboxValues, AreNeverReadForNamesThatAreNotPlainFolderNames)
-{
+TEST(LightboxValues, AreNeverReadForNamesThatAreNotPlainFolderNames) {
     const CLightboxRoot root;
     const CString program = GetProgramFolder();
     const std::string ini = Ini("attribute", "rel", "outside");
@@ -104,8 +96,8 @@ TEST(LightboxValues, AreNeverReadForNamesThatAreNotPlainFolderNames)
     WriteFileBytes(program + L"outside\\lightbox.ini", ini);
     root.AddFile(L"inside", L"lightbox.ini", Ini("attribute", "rel", "inside"));
 
-    for (const wchar_t* name : {L"", L".", L"..", L"..\\outside", L"../outside", L"inside\\..\\..",
-                                L"inside/../..", L"Z:..", L"inside\t", L"inside\x7f"}) {
+    for (const wchar_t* name : {L"", L".", L"..", L"..\\outside", L"../outside", L"inside\\..\\..", L"inside/../..",
+                                L"Z:..", L"inside\t", L"inside\x7f"}) {
         EXPECT_EQ(ReadLightboxValue(name, L"attribute", L"rel", kRelValueCapacity), L"") << "name: " << name;
     }
     EXPECT_EQ(ReadLightboxValue(L"inside", L"attribute", L"rel", kRelValueCapacity), L"inside");

@@ -12,8 +12,7 @@
 
 namespace {
 
-TEST(ColorToHtml, WritesRedGreenBlueAndIgnoresTheTopByte)
-{
+TEST(ColorToHtml, WritesRedGreenBlueAndIgnoresTheTopByte) {
     EXPECT_EQ(ColorToHtml(0x00FFFFFF), L"#FFFFFF");
     EXPECT_EQ(ColorToHtml(0x000000FF), L"#FF0000");
     EXPECT_EQ(ColorToHtml(0x00123456), L"#563412");
@@ -21,47 +20,42 @@ TEST(ColorToHtml, WritesRedGreenBlueAndIgnoresTheTopByte)
     EXPECT_EQ(ColorToHtml(0x000A0B0C), L"#0C0B0A");
 }
 
-TEST(ColorToRgba, WritesTheOpacityWithTwoDecimalsUnclamped)
-{
+TEST(ColorToRgba, WritesTheOpacityWithTwoDecimalsUnclamped) {
     const struct {
         int alpha;
         const wchar_t* text;
     } cases[] = {
-        {0, L"rgba(1,2,3,0.00)"},   {1, L"rgba(1,2,3,0.00)"},   {2, L"rgba(1,2,3,0.01)"},
-        {64, L"rgba(1,2,3,0.25)"},  {128, L"rgba(1,2,3,0.50)"}, {191, L"rgba(1,2,3,0.75)"},
-        {254, L"rgba(1,2,3,1.00)"}, {255, L"rgba(1,2,3,1.00)"}, {300, L"rgba(1,2,3,1.18)"},
-        {-64, L"rgba(1,2,3,-0.25)"},
+        {0, L"rgba(1,2,3,0.00)"},   {1, L"rgba(1,2,3,0.00)"},    {2, L"rgba(1,2,3,0.01)"},   {64, L"rgba(1,2,3,0.25)"},
+        {128, L"rgba(1,2,3,0.50)"}, {191, L"rgba(1,2,3,0.75)"},  {254, L"rgba(1,2,3,1.00)"}, {255, L"rgba(1,2,3,1.00)"},
+        {300, L"rgba(1,2,3,1.18)"}, {-64, L"rgba(1,2,3,-0.25)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColorToRgba(0xFF030201, c.alpha), c.text) << "alpha " << c.alpha;
 }
 
-TEST(IntToString, WritesSignedDecimals)
-{
+TEST(IntToString, WritesSignedDecimals) {
     EXPECT_EQ(IntToString(0), L"0");
     EXPECT_EQ(IntToString(-17), L"-17");
     EXPECT_EQ(IntToString(INT_MAX), L"2147483647");
     EXPECT_EQ(IntToString(INT_MIN), L"-2147483648");
 }
 
-TEST(PointsToPixels, TakesTheFirstRowNotBelowTheSize)
-{
+TEST(PointsToPixels, TakesTheFirstRowNotBelowTheSize) {
     const struct {
         int points;
         const wchar_t* pixels;
     } cases[] = {
-        {INT_MIN, L"8"}, {0, L"8"},   {6, L"8"},    {7, L"9.3"},  {8, L"11"},  {9, L"12"},  {10, L"13"},
-        {11, L"15"},     {12, L"16"}, {13, L"17"},  {14, L"19"},  {15, L"20"}, {16, L"21"}, {17, L"24"},
-        {18, L"24"},     {20, L"27"}, {22, L"29"},  {24, L"32"},  {26, L"35"}, {28, L"37"}, {32, L"43"},
-        {36, L"48"},     {40, L"53"}, {48, L"64"},  {56, L"75"},  {64, L"85"}, {72, L"96"}, {80, L"107"},
+        {INT_MIN, L"8"}, {0, L"8"},    {6, L"8"},   {7, L"9.3"},      {8, L"11"},  {9, L"12"},  {10, L"13"},
+        {11, L"15"},     {12, L"16"},  {13, L"17"}, {14, L"19"},      {15, L"20"}, {16, L"21"}, {17, L"24"},
+        {18, L"24"},     {20, L"27"},  {22, L"29"}, {24, L"32"},      {26, L"35"}, {28, L"37"}, {32, L"43"},
+        {36, L"48"},     {40, L"53"},  {48, L"64"}, {56, L"75"},      {64, L"85"}, {72, L"96"}, {80, L"107"},
         {81, L"128"},    {96, L"128"}, {97, L"12"}, {INT_MAX, L"12"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PointsToPixels(c.points), c.pixels) << c.points << " points";
 }
 
-TEST(FormatDescription, TurnsLineFeedsIntoBreaksAndDropsCarriageReturns)
-{
+TEST(FormatDescription, TurnsLineFeedsIntoBreaksAndDropsCarriageReturns) {
     EXPECT_EQ(FormatDescription(L"two\r\nlines"), L"two<br>lines");
     EXPECT_EQ(FormatDescription(L"no breaks"), L"no breaks");
     EXPECT_EQ(FormatDescription(L"lone\rreturn"), L"lonereturn");
@@ -69,8 +63,7 @@ TEST(FormatDescription, TurnsLineFeedsIntoBreaksAndDropsCarriageReturns)
     EXPECT_EQ(FormatDescription(L"\r\n\r\n"), L"<br><br>");
 }
 
-TEST(IsWebAddress, LooksForHttpOrHttpsAnywhereIgnoringCase)
-{
+TEST(IsWebAddress, LooksForHttpOrHttpsAnywhereIgnoringCase) {
     EXPECT_TRUE(IsWebAddress(L"HTTP://EXAMPLE.COM/A.JPG"));
     EXPECT_TRUE(IsWebAddress(L"see http://example.com"));
     EXPECT_TRUE(IsWebAddress(L"https://example.com/a.jpg"));
@@ -81,8 +74,7 @@ TEST(IsWebAddress, LooksForHttpOrHttpsAnywhereIgnoringCase)
     EXPECT_FALSE(IsWebAddress(L""));
 }
 
-TEST(Escaping, ScriptTextCannotEndTheStringTheLineOrTheScript)
-{
+TEST(Escaping, ScriptTextCannotEndTheStringTheLineOrTheScript) {
     const struct {
         const wchar_t* text;
         const wchar_t* script;
@@ -104,16 +96,14 @@ TEST(Escaping, ScriptTextCannotEndTheStringTheLineOrTheScript)
     }
 }
 
-TEST(GetProgramFolder, IsTheFolderOfTheRunningProgram)
-{
+TEST(GetProgramFolder, IsTheFolderOfTheRunningProgram) {
     wchar_t program[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
     const CString path(program);
     EXPECT_EQ(GetProgramFolder(), path.Left(path.ReverseFind(L'\\') + 1));
 }
 
-TEST(CreatePath, CreatesEveryFolderAlongThePath)
-{
+TEST(CreatePath, CreatesEveryFolderAlongThePath) {
     const CTempFolder temp;
     EXPECT_TRUE(CreatePath(temp.Path() + L"a\\b\\c"));
     EXPECT_TRUE(FolderExists(temp.Path() + L"a\\b\\c"));
@@ -124,4 +114,4 @@ TEST(CreatePath, CreatesEveryFolderAlongThePath)
     EXPECT_TRUE(FolderExists(temp.Path() + L"x\\y"));
 }
 
-} // namespace
+}  // namespace

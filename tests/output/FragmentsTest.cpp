@@ -12,8 +12,7 @@
 
 namespace {
 
-std::string ReadGolden(const char* name)
-{
+std::string ReadGolden(const char* name) {
     const CString path = CString(TILORA_GOLDEN_DIR) + FromUtf8(name);
     const std::string text = ReadFileBytes(path);
     if (text.empty())
@@ -31,36 +30,31 @@ struct GalleryCase {
     const char* ready = nullptr;
 };
 
-void PrintTo(const GalleryCase& gallery, std::ostream* out)
-{
+void PrintTo(const GalleryCase& gallery, std::ostream* out) {
     *out << gallery.name;
 }
 
 // Three local pictures: with all fields, with file and title only, and with
 // no separator at all.
-void DefaultGallery(CSitewrightExtension& gallery)
-{
+void DefaultGallery(CSitewrightExtension& gallery) {
     AddImage(gallery, L"C:\\pictures\\summer\\beach.jpg", L"Beach", L"Sand and sea", L"http://example.com/beach",
              L"_blank");
     gallery.images.Add(L"C:\\pictures\\dunes.png|Dunes");
     gallery.images.Add(L"C:\\pictures\\winter\\snow.jpg");
 }
 
-void HeadGallery(CSitewrightExtension& gallery, int filter, const wchar_t* lightbox)
-{
+void HeadGallery(CSitewrightExtension& gallery, int filter, const wchar_t* lightbox) {
     gallery.filter = filter;
     gallery.lightbox = lightbox;
 }
 
-void ThreeLetters(CSitewrightExtension& gallery)
-{
+void ThreeLetters(CSitewrightExtension& gallery) {
     AddImage(gallery, L"C:\\p\\a.jpg", L"A");
     AddImage(gallery, L"C:\\p\\b.jpg", L"B");
     AddImage(gallery, L"C:\\p\\c.jpg", L"C");
 }
 
-void PagedGallery(CSitewrightExtension& gallery)
-{
+void PagedGallery(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 3;
     gallery.captionDisplay = 1;
     gallery.spacing = 4;
@@ -84,8 +78,7 @@ void PagedGallery(CSitewrightExtension& gallery)
     AddImage(gallery, L"C:\\pictures\\summer\\sunset.jpg", L"Sunset", L"Red sky", L"page.html", L"_self");
 }
 
-void CaptionsOnHover(CSitewrightExtension& gallery)
-{
+void CaptionsOnHover(CSitewrightExtension& gallery) {
     gallery.captionDisplay = 2;
     gallery.captionVerticalAlign = 2;
     gallery.captionHorizontalAlign = 0;
@@ -105,8 +98,7 @@ void CaptionsOnHover(CSitewrightExtension& gallery)
     gallery.imagesPerPage = 2;
 }
 
-void CaptionsAtTop(CSitewrightExtension& gallery)
-{
+void CaptionsAtTop(CSitewrightExtension& gallery) {
     gallery.captionDisplay = 1;
     gallery.captionVerticalAlign = 0;
     gallery.captionHorizontalAlign = 2;
@@ -114,16 +106,14 @@ void CaptionsAtTop(CSitewrightExtension& gallery)
 }
 
 // Values the Options page does not offer: display 3 acts like "always".
-void CaptionsOutsideTheLists(CSitewrightExtension& gallery)
-{
+void CaptionsOutsideTheLists(CSitewrightExtension& gallery) {
     gallery.captionDisplay = 3;
     gallery.captionVerticalAlign = 5;
     gallery.captionHorizontalAlign = 7;
     gallery.imagesPerPage = 0;
 }
 
-void OwnLinks(CSitewrightExtension& gallery)
-{
+void OwnLinks(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 2;
     gallery.imagesPerPage = 3;
@@ -131,13 +121,13 @@ void OwnLinks(CSitewrightExtension& gallery)
     SetPublishTable(gallery, {L"pdf|files", L"jpg|images"});
     AddImage(gallery, L"C:\\pictures\\a.jpg", L"Report", L"See the report", L"file://C:\\docs\\report.pdf", L"_blank");
     AddImage(gallery, L"C:\\pictures\\b.jpg", L"", L"", L"file:///C:/docs/letter.doc", L"_self");
-    AddImage(gallery, L"C:\\pictures\\c.jpg", L"Notes", L"", L"see file://C:\\docs\\notes.txt and file://C:\\docs\\other.txt");
+    AddImage(gallery, L"C:\\pictures\\c.jpg", L"Notes", L"",
+             L"see file://C:\\docs\\notes.txt and file://C:\\docs\\other.txt");
     AddImage(gallery, L"C:\\pictures\\d.jpg", L"Home", L"", L"http://example.com/", L"_top");
     AddImage(gallery, L"C:\\pictures\\e.jpg", L"Contact", L"", L"mailto:me@example.com");
 }
 
-void StripGallery(CSitewrightExtension& gallery)
-{
+void StripGallery(CSitewrightExtension& gallery) {
     gallery.lightbox = L"stripjs";
     gallery.lightboxOptions = L"overlap: false, side: 'top'";
     gallery.imagesPerPage = 2;
@@ -147,16 +137,14 @@ void StripGallery(CSitewrightExtension& gallery)
 }
 
 // The options text is empty, so the script takes the package's own.
-void PrettyPhotoGallery(CSitewrightExtension& gallery)
-{
+void PrettyPhotoGallery(CSitewrightExtension& gallery) {
     gallery.lightbox = L"PRETTYPHOTO";
     gallery.lightboxOptions = L"";
     gallery.imagesPerPage = 0;
     ThreeLetters(gallery);
 }
 
-void QuotesWithStrip(CSitewrightExtension& gallery)
-{
+void QuotesWithStrip(CSitewrightExtension& gallery) {
     gallery.lightbox = L"stripjs";
     gallery.lightboxOptions = L"title: \"x\"";
     gallery.captionDisplay = 1;
@@ -166,15 +154,13 @@ void QuotesWithStrip(CSitewrightExtension& gallery)
     AddImage(gallery, L"C:\\pictures\\b.jpg", L"Say \"cheese\"", L"Line \"one\"", L"page.html?q=\"1\"", L"_blank");
 }
 
-void QuotesInOwnLink(CSitewrightExtension& gallery)
-{
+void QuotesInOwnLink(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.imagesPerPage = 0;
     AddImage(gallery, L"C:\\pictures\\c.jpg", L"Q", L"", L"page.html?a=\"b\"", L"my\"frame");
 }
 
-void ScriptStringTexts(CSitewrightExtension& gallery)
-{
+void ScriptStringTexts(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 1;
     gallery.imagesPerPage = 1;
@@ -183,19 +169,17 @@ void ScriptStringTexts(CSitewrightExtension& gallery)
              L"Ends </script> here\u2028and\u2029 two\r\nlines", L"http://example.com/?q=\"1\"\\x</a>");
 }
 
-void DuplicateNames(CSitewrightExtension& gallery)
-{
+void DuplicateNames(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 4;
     SetPublishTable(gallery, {L"jpg|images"});
-    for (const wchar_t* file : {L"C:\\a\\IMG_0001.JPG", L"C:\\b\\img_0001.jpg", L"c:\\A\\img_0001.jpg",
-                                L"http://example.com/IMG_0001.JPG", L"C:\\c\\IMG_0001.JPG", L"C:\\d\\img_0001-2.jpg",
-                                L"C:\\e\\notes", L"C:\\f\\notes", L"C:/g/photos/a#1.jpg", L"C:\\g\\100%.jpg",
-                                L"C:\\g\\why?.jpg", L"C:\\g\\trailing\\", L"C:\\h\\a#1.jpg"})
+    for (const wchar_t* file :
+         {L"C:\\a\\IMG_0001.JPG", L"C:\\b\\img_0001.jpg", L"c:\\A\\img_0001.jpg", L"http://example.com/IMG_0001.JPG",
+          L"C:\\c\\IMG_0001.JPG", L"C:\\d\\img_0001-2.jpg", L"C:\\e\\notes", L"C:\\f\\notes", L"C:/g/photos/a#1.jpg",
+          L"C:\\g\\100%.jpg", L"C:\\g\\why?.jpg", L"C:\\g\\trailing\\", L"C:\\h\\a#1.jpg"})
         AddImage(gallery, file);
 }
 
-void NegativePageSize(CSitewrightExtension& gallery)
-{
+void NegativePageSize(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 1;
     gallery.imagesPerPage = -5;
@@ -211,7 +195,8 @@ const GalleryCase galleries[] = {
          SetPublishTable(g, {L"JS|Scripts"});
      },
      "sepia.head.html"},
-    {"grayscale_package_folders", [](CSitewrightExtension& g) { HeadGallery(g, 2, L"stripjs"); }, "grayscale.head.html"},
+    {"grayscale_package_folders", [](CSitewrightExtension& g) { HeadGallery(g, 2, L"stripjs"); },
+     "grayscale.head.html"},
     {"blur_file_names", [](CSitewrightExtension& g) { HeadGallery(g, 3, L"oddfiles"); }, "blur.head.html"},
     {"opacity_light", [](CSitewrightExtension& g) { HeadGallery(g, 4, L"magnificpopup"); }, "opacity-light.head.html"},
     {"opacity_dark", [](CSitewrightExtension& g) { HeadGallery(g, 5, L"PrettyPhoto"); }, "opacity-dark.head.html"},
@@ -231,8 +216,7 @@ const GalleryCase galleries[] = {
      "negative-per-page.ready.js"},
 };
 
-void ExpectGolden(const CString& fragment, const char* golden)
-{
+void ExpectGolden(const CString& fragment, const char* golden) {
     if (golden != nullptr) {
         EXPECT_EQ(ToUtf8(fragment), ReadGolden(golden)) << "golden file: " << golden;
     }
@@ -240,8 +224,7 @@ void ExpectGolden(const CString& fragment, const char* golden)
 
 // In the host's order: the script may fill the options text that the body
 // reads on the next publication.
-void ExpectFragments(CSitewrightExtension& gallery, const GalleryCase& expected)
-{
+void ExpectFragments(CSitewrightExtension& gallery, const GalleryCase& expected) {
     ExpectGolden(gallery.GetHeaderHtml(), expected.head);
     ExpectGolden(gallery.GetCSS(), expected.css);
     ExpectGolden(gallery.GetHtml(L""), expected.body);
@@ -250,8 +233,7 @@ void ExpectFragments(CSitewrightExtension& gallery, const GalleryCase& expected)
 
 class Fragments : public ::testing::TestWithParam<GalleryCase> {};
 
-TEST_P(Fragments, AreThePagesInTheGoldenFiles)
-{
+TEST_P(Fragments, AreThePagesInTheGoldenFiles) {
     CSitewrightExtension gallery;
     GetParam().arrange(gallery);
     ExpectFragments(gallery, GetParam());
@@ -265,8 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Galleries, Fragments, ::testing::ValuesIn(galleries),
 // values, and nothing outside the lightbox root is read or linked.
 class PackageNotInstalled : public ::testing::TestWithParam<const wchar_t*> {};
 
-TEST_P(PackageNotInstalled, WritesEmptyLightboxValues)
-{
+TEST_P(PackageNotInstalled, WritesEmptyLightboxValues) {
     CSitewrightExtension gallery;
     gallery.lightbox = GetParam();
     gallery.imagesPerPage = 1;
@@ -279,11 +260,10 @@ TEST_P(PackageNotInstalled, WritesEmptyLightboxValues)
 
 INSTANTIATE_TEST_SUITE_P(Names, PackageNotInstalled,
                          ::testing::Values(L"ghost", L"oddfiles", L"", L".", L"..", L"..\\outside", L"../outside",
-                                           L"magnificpopup\\..\\..", L"magnificpopup/../../outside",
-                                           L"C:magnificpopup", L"magnific\x01popup"));
+                                           L"magnificpopup\\..\\..", L"magnificpopup/../../outside", L"C:magnificpopup",
+                                           L"magnific\x01popup"));
 
-TEST(ReadyScript, FillsAnEmptyOptionsTextFromThePackage)
-{
+TEST(ReadyScript, FillsAnEmptyOptionsTextFromThePackage) {
     CSitewrightExtension gallery;
     gallery.lightboxOptions = L"";
     DefaultGallery(gallery);
@@ -297,8 +277,7 @@ TEST(ReadyScript, FillsAnEmptyOptionsTextFromThePackage)
     EXPECT_EQ(gallery.lightboxOptions, L"mine");
 }
 
-TEST(ReadyScript, LeavesTheOptionsTextEmptyWithoutPackageSettings)
-{
+TEST(ReadyScript, LeavesTheOptionsTextEmptyWithoutPackageSettings) {
     for (const wchar_t* lightbox : {L"(none)", L"stripjs", L"oddfiles", L"ghost", L".."}) {
         CSitewrightExtension gallery;
         gallery.lightbox = lightbox;
@@ -308,8 +287,7 @@ TEST(ReadyScript, LeavesTheOptionsTextEmptyWithoutPackageSettings)
     }
 }
 
-TEST(ReadyScript, ReplacesSettingsTokensInPictureTextsToo)
-{
+TEST(ReadyScript, ReplacesSettingsTokensInPictureTextsToo) {
     CSitewrightExtension gallery;
     gallery.imagesPerPage = 1;
     gallery.captionDisplay = 1;
@@ -322,16 +300,14 @@ TEST(ReadyScript, ReplacesSettingsTokensInPictureTextsToo)
     EXPECT_GE(gallery.GetDocumentReadyScript().Find(L"\"title\" : \"$SETTINGS$\""), 0);
 }
 
-TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome)
-{
+TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome) {
     CSitewrightExtension gallery;
     StripGallery(gallery);
     gallery.lightboxOptions = L"";
     EXPECT_LT(gallery.GetHtml(L"").Find(L"data-strip-group-options"), 0);
 }
 
-TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging)
-{
+TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging) {
     CSitewrightExtension gallery;
     gallery.captionDisplay = 0;
     gallery.imagesPerPage = 0;
@@ -340,11 +316,10 @@ TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging)
     EXPECT_EQ(gallery.GetCSS(), L"");
 }
 
-TEST(BodyHtml, OfAnEmptyGalleryIsTheContainerAndTheButton)
-{
+TEST(BodyHtml, OfAnEmptyGalleryIsTheContainerAndTheButton) {
     CSitewrightExtension gallery;
     EXPECT_EQ(gallery.GetHtml(L""), L"<div class=\"$ID$\" id=\"$ID$\">\r\n</div>\r\n"
                                     L"<div id=\"$ID$-loadmore\"><button>Load More...</button></div>\r\n");
 }
 
-} // namespace
+}  // namespace

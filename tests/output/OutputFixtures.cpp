@@ -10,11 +10,9 @@
 #include <memory>
 
 void AddImage(CSitewrightExtension& gallery, const wchar_t* file, const wchar_t* title, const wchar_t* description,
-              const wchar_t* link, const wchar_t* target)
-{
+              const wchar_t* link, const wchar_t* target) {
     gallery.images.Add(ImageEntry{file, title, description, link, target}.Join());
 }
-
 
 namespace {
 
@@ -23,8 +21,7 @@ namespace {
 // a name leaving the lightbox root would reach.
 class InstalledPackages : public ::testing::Environment {
 public:
-    void SetUp() override
-    {
+    void SetUp() override {
         m_root = std::make_unique<CLightboxRoot>();
         const CLightboxRoot& root = *m_root;
         root.AddFile(L"magnificpopup", L"lightbox.ini",
@@ -67,8 +64,7 @@ public:
         WriteFileBytes(GetProgramFolder() + L"outside\\escaped.js", "");
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         m_root.reset();
         DeleteFileW(GetProgramFolder() + L"lightbox.ini");
         RemoveTree(GetProgramFolder() + L"outside");
@@ -81,4 +77,4 @@ private:
 [[maybe_unused]] ::testing::Environment* const installedPackages =
     ::testing::AddGlobalTestEnvironment(new InstalledPackages);
 
-} // namespace
+}  // namespace

@@ -11,8 +11,7 @@ namespace {
 
 class Assets : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         gallery.images.Add(L"C:\\pics\\only.jpg");
         gallery.images.Add(L"C:\\pics\\full.jpg|Title|Two\r\nlines|http://example.com/|_blank");
         gallery.images.Add(L"C:\\pics\\title.jpg|Title");
@@ -21,16 +20,14 @@ protected:
     CSitewrightExtension gallery;
 };
 
-TEST_F(Assets, AreThePicturesFiles)
-{
+TEST_F(Assets, AreThePicturesFiles) {
     EXPECT_EQ(gallery.GetAssetCount(), 3);
     EXPECT_EQ(gallery.GetAssetFileName(0), L"C:\\pics\\only.jpg");
     EXPECT_EQ(gallery.GetAssetFileName(1), L"C:\\pics\\full.jpg");
     EXPECT_EQ(CSitewrightExtension().GetAssetCount(), 0);
 }
 
-TEST_F(Assets, RelocatingKeepsTheOtherFieldsAndWritesAllFive)
-{
+TEST_F(Assets, RelocatingKeepsTheOtherFieldsAndWritesAllFive) {
     gallery.SetAssetFileName(0, L"D:\\moved\\only.jpg");
     gallery.SetAssetFileName(1, L"D:\\moved\\full.jpg");
     gallery.SetAssetFileName(2, L"D:\\moved\\title.jpg");
@@ -39,8 +36,7 @@ TEST_F(Assets, RelocatingKeepsTheOtherFieldsAndWritesAllFive)
     EXPECT_EQ(gallery.images[2], L"D:\\moved\\title.jpg|Title|||");
 }
 
-TEST_F(Assets, OutsideTheListRaiseInvalidArgumentAndChangeNothing)
-{
+TEST_F(Assets, OutsideTheListRaiseInvalidArgumentAndChangeNothing) {
     for (const int index : {-1, 3}) {
         EXPECT_THROW(gallery.GetAssetFileName(index), CInvalidArgException);
         EXPECT_THROW(gallery.SetAssetFileName(index, L"x.jpg"), CInvalidArgException);
@@ -49,8 +45,7 @@ TEST_F(Assets, OutsideTheListRaiseInvalidArgumentAndChangeNothing)
     EXPECT_EQ(gallery.images[0], L"C:\\pics\\only.jpg");
 }
 
-TEST(IncludeResource, AsksForJQueryOnce)
-{
+TEST(IncludeResource, AsksForJQueryOnce) {
     CSitewrightExtension gallery;
     CStringArray names;
     gallery.IncludeResource(names);
@@ -68,4 +63,4 @@ TEST(IncludeResource, AsksForJQueryOnce)
     EXPECT_EQ(capitals[2], L"jquery-1.12.4.min.js");
 }
 
-} // namespace
+}  // namespace

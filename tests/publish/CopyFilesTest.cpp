@@ -19,8 +19,7 @@ namespace {
 // own, with a lightbox package installed beside the test program.
 class CopyFiles : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
+    static void SetUpTestSuite() {
         packages = std::make_unique<CLightboxRoot>();
         packages->AddFile(L"magnificpopup", L"lightbox.ini", "[attribute]\r\nrel=$ID$\r\n");
         packages->AddFile(L"magnificpopup", L"jquery.lb.js", "lb");
@@ -30,8 +29,7 @@ protected:
         WriteFileBytes(GetProgramFolder() + L"outside\\escaped.js", "escaped");
     }
 
-    static void TearDownTestSuite()
-    {
+    static void TearDownTestSuite() {
         packages.reset();
         RemoveTree(GetProgramFolder() + L"outside");
     }
@@ -39,8 +37,7 @@ protected:
     void SetTable(std::initializer_list<const wchar_t*> entries) { SetPublishTable(gallery, entries); }
 
     // Writes a source picture whose content is its own relative path.
-    CString AddSource(const wchar_t* relativePath)
-    {
+    CString AddSource(const wchar_t* relativePath) {
         const CString path = sources.Path() + relativePath;
         WriteFileBytes(path, ToUtf8(relativePath));
         return path;
@@ -59,15 +56,13 @@ protected:
 
 std::unique_ptr<CLightboxRoot> CopyFiles::packages;
 
-std::string MontageScript()
-{
+std::string MontageScript() {
     const std::string script = ReadFileBytes(TILORA_MONTAGE_JS);
     EXPECT_FALSE(script.empty()) << "the built plug-in is missing";
     return script;
 }
 
-TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage)
-{
+TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage) {
     SetTable({L"js|scripts", L"jpg|images"});
     AddImage(AddSource(L"a.JPG"));
     AddImage(AddSource(L"sub\\b.png"));
@@ -93,8 +88,7 @@ TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage)
     EXPECT_FALSE(FileExists(site() + L"magnificpopup\\lightbox.ini"));
 }
 
-TEST_F(CopyFiles, PutsPicturesBelowTheRootFolderAndTheRestBelowThePublishFolder)
-{
+TEST_F(CopyFiles, PutsPicturesBelowTheRootFolderAndTheRestBelowThePublishFolder) {
     gallery.SetRootFolder(temp.Path() + L"root\\");
     SetTable({L"jpg|images"});
     AddImage(AddSource(L"a.jpg"));
@@ -107,8 +101,7 @@ TEST_F(CopyFiles, PutsPicturesBelowTheRootFolderAndTheRestBelowThePublishFolder)
     EXPECT_EQ(Published(L"magnificpopup\\jquery.lb.js"), "lb");
 }
 
-TEST_F(CopyFiles, OverwritesWhatAnEarlierPublicationLeft)
-{
+TEST_F(CopyFiles, OverwritesWhatAnEarlierPublicationLeft) {
     WriteFileBytes(site() + L"jquery.montage.min.js", std::string(20000, 'x'));
     WriteFileBytes(site() + L"a.jpg", "old");
     AddImage(AddSource(L"a.jpg"));
@@ -119,8 +112,7 @@ TEST_F(CopyFiles, OverwritesWhatAnEarlierPublicationLeft)
     EXPECT_EQ(Published(L"a.jpg"), "a.jpg");
 }
 
-TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn)
-{
+TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn) {
     SetTable({L"jpg|images"});
     AddImage(AddSource(L"a\\IMG_0001.JPG"));
     AddImage(AddSource(L"b\\img_0001.jpg"));
@@ -144,8 +136,7 @@ TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn)
     EXPECT_EQ(Published(L"images\\fwd.jpg"), "g\\fwd.jpg");
 }
 
-TEST_F(CopyFiles, CopiesNoPackageWithoutLightbox)
-{
+TEST_F(CopyFiles, CopiesNoPackageWithoutLightbox) {
     gallery.lightbox = L"(none)";
     gallery.CopyFiles(site(), L"");
     EXPECT_TRUE(FileExists(site() + L"jquery.montage.min.js"));
@@ -155,8 +146,7 @@ TEST_F(CopyFiles, CopiesNoPackageWithoutLightbox)
 
 // Such a name would address a folder outside the lightbox root, and a
 // destination outside the publish folder.
-TEST_F(CopyFiles, CopiesNoPackageForANameThatIsNotAPlainFolderName)
-{
+TEST_F(CopyFiles, CopiesNoPackageForANameThatIsNotAPlainFolderName) {
     for (const wchar_t* name : {L"..\\outside", L"../outside", L"..", L"."}) {
         gallery.lightbox = name;
         gallery.CopyFiles(site(), L"");
@@ -167,26 +157,23 @@ TEST_F(CopyFiles, CopiesNoPackageForANameThatIsNotAPlainFolderName)
     }
 }
 
-TEST_F(CopyFiles, CreatesTheFolderOfAMissingPackage)
-{
+TEST_F(CopyFiles, CreatesTheFolderOfAMissingPackage) {
     gallery.lightbox = L"ghost";
     gallery.CopyFiles(site(), L"");
     EXPECT_TRUE(FolderExists(site() + L"ghost"));
 }
 
-TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere)
-{
+TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere) {
     const CTempFolder temp;
     EXPECT_TRUE(WriteResourceFile(L"NO.SUCH.JS", L"JS", temp.Path()));
     EXPECT_FALSE(FileExists(temp.Path() + L"no.such.js"));
 }
 
-TEST(WriteResourceFile, ReportsAFileThatCannotBeWritten)
-{
+TEST(WriteResourceFile, ReportsAFileThatCannotBeWritten) {
     const CTempFolder temp;
     EXPECT_FALSE(WriteResourceFile(L"jquery.montage.min.js", L"JS", temp.Path() + L"missing\\folder\\\\"));
     EXPECT_TRUE(WriteResourceFile(L"JQUERY.MONTAGE.MIN.JS", L"JS", temp.Path() + L"\\\\"));
     EXPECT_EQ(ReadFileBytes(temp.Path() + L"jquery.montage.min.js"), MontageScript());
 }
 
-} // namespace
+}  // namespace

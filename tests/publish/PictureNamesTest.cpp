@@ -16,15 +16,14 @@ struct NamedPicture {
     const wchar_t* name;
 };
 
-void ExpectNames(std::initializer_list<NamedPicture> pictures)
-{
+void ExpectNames(std::initializer_list<NamedPicture> pictures) {
     CPictureNames names;
     for (const NamedPicture& picture : pictures)
-        EXPECT_EQ(names.Next(picture.file), picture.name) << "file " << testing::PrintToString(std::wstring(picture.file));
+        EXPECT_EQ(names.Next(picture.file), picture.name)
+            << "file " << testing::PrintToString(std::wstring(picture.file));
 }
 
-TEST(PictureNames, SuffixesNamesThatAnotherSourceHasTaken)
-{
+TEST(PictureNames, SuffixesNamesThatAnotherSourceHasTaken) {
     ExpectNames({
         {L"a\\x-2.jpg", L"x-2.jpg"},
         {L"a\\x.jpg", L"x.jpg"},
@@ -46,8 +45,7 @@ TEST(PictureNames, SuffixesNamesThatAnotherSourceHasTaken)
     });
 }
 
-TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension)
-{
+TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {
     ExpectNames({
         {L"a\\README", L"README"},
         {L"b/readme", L"readme-2"},
@@ -59,8 +57,7 @@ TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension)
     });
 }
 
-TEST(PictureNames, PassesOverNamesThatNameNoFile)
-{
+TEST(PictureNames, PassesOverNamesThatNameNoFile) {
     ExpectNames({
         {L"a\\", L""},
         {L"b\\", L""},
@@ -74,8 +71,7 @@ TEST(PictureNames, PassesOverNamesThatNameNoFile)
 // which the tables are checked for many colliding names.
 class NaiveNames {
 public:
-    std::wstring Next(const std::wstring& file)
-    {
+    std::wstring Next(const std::wstring& file) {
         const std::wstring namePart(GetNamePart(file));
         if (!IsPublishableName(namePart))
             return namePart;
@@ -95,8 +91,7 @@ public:
     }
 
 private:
-    bool IsGiven(std::wstring_view name) const
-    {
+    bool IsGiven(std::wstring_view name) const {
         for (const auto& given : m_given)
             if (EqualNoCase(given.second, name))
                 return true;
@@ -108,10 +103,9 @@ private:
 
 // A few folders and names, with suffixed originals and case differences,
 // so that most pictures collide and sources repeat.
-std::vector<std::wstring> CollidingFiles(int count)
-{
+std::vector<std::wstring> CollidingFiles(int count) {
     static const wchar_t* const folders[] = {L"C:\\a\\", L"C:\\A\\", L"C:\\b\\", L"d/", L"E:\\pics\\c\\"};
-    static const wchar_t* const names[] = {L"img.jpg", L"IMG.JPG", L"img-2.jpg", L"img-3.JPG", L"Img-2-2.jpg",
+    static const wchar_t* const names[] = {L"img.jpg", L"IMG.JPG", L"img-2.jpg", L"img-3.JPG",  L"Img-2-2.jpg",
                                            L"img",     L"IMG-2",   L"photo.png", L"photo-2.png"};
     std::vector<std::wstring> files;
     std::uint32_t state = 12345;
@@ -125,8 +119,7 @@ std::vector<std::wstring> CollidingFiles(int count)
     return files;
 }
 
-TEST(PictureNames, GivesTheNamesOfTheRuleForManyCollidingPictures)
-{
+TEST(PictureNames, GivesTheNamesOfTheRuleForManyCollidingPictures) {
     const std::vector<std::wstring> files = CollidingFiles(3000);
     // Without a reservation the tables grow through every size.
     for (const int expected : {0, 3000}) {
@@ -144,4 +137,4 @@ TEST(PictureNames, GivesTheNamesOfTheRuleForManyCollidingPictures)
     }
 }
 
-} // namespace
+}  // namespace

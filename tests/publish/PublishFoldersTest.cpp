@@ -8,8 +8,7 @@
 
 namespace {
 
-TEST(GetPublishSubFolder, TakesTheLastMatchOfTheLowerCasedTable)
-{
+TEST(GetPublishSubFolder, TakesTheLastMatchOfTheLowerCasedTable) {
     CSitewrightExtension gallery;
     SetPublishTable(gallery, {L"JPG|Images", L"jpg|pics", L"js|Scripts|ignored", L"png", L"|blank", L"gz|archives"});
     const struct {
@@ -29,37 +28,33 @@ TEST(GetPublishSubFolder, TakesTheLastMatchOfTheLowerCasedTable)
     for (const auto& c : cases)
         EXPECT_EQ(gallery.GetPublishSubFolder(c.file), c.subFolder) << ToUtf8(c.file);
 
-    const wchar_t* const lowerCased[] = {L"jpg|images", L"jpg|pics", L"js|scripts|ignored", L"png", L"|blank",
-                                         L"gz|archives"};
+    const wchar_t* const lowerCased[] = {L"jpg|images", L"jpg|pics", L"js|scripts|ignored",
+                                         L"png",        L"|blank",   L"gz|archives"};
     ASSERT_EQ(gallery.publishFolders.GetSize(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(gallery.publishFolders[i], lowerCased[i]);
 }
 
-TEST(GetPublishSubFolder, IsEmptyWithoutTable)
-{
+TEST(GetPublishSubFolder, IsEmptyWithoutTable) {
     CSitewrightExtension gallery;
     EXPECT_EQ(gallery.GetPublishSubFolder(L"a.jpg"), L"");
 }
 
-TEST(GetPublishRoot, IsTheRootFolderWhenOneIsSet)
-{
+TEST(GetPublishRoot, IsTheRootFolderWhenOneIsSet) {
     CSitewrightExtension gallery;
     EXPECT_EQ(gallery.GetPublishRoot(L"C:\\site\\"), L"C:\\site\\");
     gallery.SetRootFolder(L"C:\\root\\");
     EXPECT_EQ(gallery.GetPublishRoot(L"C:\\site\\"), L"C:\\root\\");
 }
 
-TEST(GetSharedFolder, IsTheTextTheHostGave)
-{
+TEST(GetSharedFolder, IsTheTextTheHostGave) {
     CSitewrightExtension gallery;
     EXPECT_EQ(gallery.GetSharedFolder(), L"");
     gallery.SetSharedFolder(L"../shared/");
     EXPECT_EQ(gallery.GetSharedFolder(), L"../shared/");
 }
 
-TEST(PrepareImagesFolder, CreatesTheBaseAndTheSubFolder)
-{
+TEST(PrepareImagesFolder, CreatesTheBaseAndTheSubFolder) {
     const CTempFolder temp;
     CSitewrightExtension gallery;
     SetPublishTable(gallery, {L"jpg|images"});
@@ -71,4 +66,4 @@ TEST(PrepareImagesFolder, CreatesTheBaseAndTheSubFolder)
     EXPECT_TRUE(FolderExists(temp.Path() + L"other"));
 }
 
-} // namespace
+}  // namespace

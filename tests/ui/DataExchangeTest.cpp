@@ -135,10 +135,18 @@ struct NumberText {
 
 TEST_F(DataExchange, NumbersReadOnlyWhenTheWholeTextIsAnIntInRange) {
     const NumberText cases[] = {
-        {L"42", true, 42},           {L"  -17 ", true, -17},         {L"+8", true, 8},
-        {L"2147483647", true, INT_MAX}, {L"-2147483648", true, INT_MIN}, {L"2147483648", false, 0},
-        {L"-2147483649", false, 0},  {L"12x", false, 0},             {L"", false, 0},
-        {L"1 2", false, 0},          {L"0x10", false, 0},            {L"-", false, 0},
+        {L"42", true, 42},
+        {L"  -17 ", true, -17},
+        {L"+8", true, 8},
+        {L"2147483647", true, INT_MAX},
+        {L"-2147483648", true, INT_MIN},
+        {L"2147483648", false, 0},
+        {L"-2147483649", false, 0},
+        {L"12x", false, 0},
+        {L"", false, 0},
+        {L"1 2", false, 0},
+        {L"0x10", false, 0},
+        {L"-", false, 0},
     };
     int failures = 0;
     script.Then([&] {

@@ -263,8 +263,8 @@ protected:
     void SetUp() override {
         window = new CRecordingWnd;
         window->deleted = &deleted;
-        ASSERT_TRUE(window->CreateEx(0, AfxRegisterWndClass(0), L"recording", WS_POPUP, 0, 0, 50, 40, nullptr,
-                                     nullptr));
+        ASSERT_TRUE(
+            window->CreateEx(0, AfxRegisterWndClass(0), L"recording", WS_POPUP, 0, 0, 50, 40, nullptr, nullptr));
         ASSERT_FALSE(window->calls.empty());
         EXPECT_EQ(window->calls.front(), L"create recording") << "bound before its first message";
         window->calls.clear();
@@ -290,17 +290,16 @@ TEST_P(WindowMessageEntries, CallTheirHandlerWithTheMessageUnpacked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowMessageEntries,
-    ::testing::Values(
-        WindowMessage{"Size", WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(300, 200), L"size 2 300 200", 0},
-        WindowMessage{"GetMinMaxInfo", WM_GETMINMAXINFO, 0, 0, L"minmax 33", 0},
-        WindowMessage{"Paint", WM_PAINT, 0, 0, L"paint", 0},
-        WindowMessage{"MouseMove", WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(-3, 7), L"mousemove 4 -3 7", 0},
-        WindowMessage{"LButtonUp", WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(5, -2), L"lbuttonup 8 5 -2", 0},
-        WindowMessage{"KeyDown", WM_KEYDOWN, VK_RIGHT, MAKELPARAM(2, 0x4D), L"keydown 39 2 77", 0},
-        WindowMessage{"KillFocus", WM_KILLFOCUS, OwnHandle, 0, L"killfocus 1", 0},
-        WindowMessage{"ActivateApp", WM_ACTIVATEAPP, TRUE, 42, L"activateapp 1 42", 0},
-        WindowMessage{"QueryNewPalette", WM_QUERYNEWPALETTE, 0, 0, L"querynewpalette", 77},
-        WindowMessage{"PaletteChanged", WM_PALETTECHANGED, OwnHandle, 0, L"palettechanged 1", 0}),
+    ::testing::Values(WindowMessage{"Size", WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(300, 200), L"size 2 300 200", 0},
+                      WindowMessage{"GetMinMaxInfo", WM_GETMINMAXINFO, 0, 0, L"minmax 33", 0},
+                      WindowMessage{"Paint", WM_PAINT, 0, 0, L"paint", 0},
+                      WindowMessage{"MouseMove", WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(-3, 7), L"mousemove 4 -3 7", 0},
+                      WindowMessage{"LButtonUp", WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(5, -2), L"lbuttonup 8 5 -2", 0},
+                      WindowMessage{"KeyDown", WM_KEYDOWN, VK_RIGHT, MAKELPARAM(2, 0x4D), L"keydown 39 2 77", 0},
+                      WindowMessage{"KillFocus", WM_KILLFOCUS, OwnHandle, 0, L"killfocus 1", 0},
+                      WindowMessage{"ActivateApp", WM_ACTIVATEAPP, TRUE, 42, L"activateapp 1 42", 0},
+                      WindowMessage{"QueryNewPalette", WM_QUERYNEWPALETTE, 0, 0, L"querynewpalette", 77},
+                      WindowMessage{"PaletteChanged", WM_PALETTECHANGED, OwnHandle, 0, L"palettechanged 1", 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -61,10 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseAction{"CancelButton", [](HWND d) { ClickButton(d, IDCANCEL); }, IDCANCEL},
                       // Keys reach the dialog through the run's pre-translation.
                       CloseAction{"EnterKey", [](HWND d) { PostKey(::GetDlgItem(d, IDC_TEXT), VK_RETURN); }, IDOK},
-                      CloseAction{"EscapeKey", [](HWND d) { PostKey(::GetDlgItem(d, IDC_TEXT), VK_ESCAPE); },
-                                  IDCANCEL},
-                      CloseAction{"CloseBox", [](HWND d) { ::PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); },
-                                  IDCANCEL}),
+                      CloseAction{"EscapeKey", [](HWND d) { PostKey(::GetDlgItem(d, IDC_TEXT), VK_ESCAPE); }, IDCANCEL},
+                      CloseAction{"CloseBox", [](HWND d) { ::PostMessageW(d, WM_SYSCOMMAND, SC_CLOSE, 0); }, IDCANCEL}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ModuleTemplates, MissingTemplateFailsWithoutOpening) {
@@ -148,13 +146,12 @@ TEST_F(PropertySheetRun, OkAppliesOnlyThePagesThatWereShown) {
 }
 
 TEST_F(PropertySheetRun, OkAfterVisitingBothPagesAppliesBoth) {
-    script.Then([&] { ShowPage(1); })
-        .Then([&] {
-            ASSERT_NE(two.m_hWnd, nullptr);
-            EXPECT_EQ(CurrentPage(), two.m_hWnd);
-            TypeInto(two, IDC_PAGE_TEXT, L"after");
-            ClickButton(sheet.m_hWnd, IDOK);
-        });
+    script.Then([&] { ShowPage(1); }).Then([&] {
+        ASSERT_NE(two.m_hWnd, nullptr);
+        EXPECT_EQ(CurrentPage(), two.m_hWnd);
+        TypeInto(two, IDC_PAGE_TEXT, L"after");
+        ClickButton(sheet.m_hWnd, IDOK);
+    });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(one.okCount, 1);
     EXPECT_EQ(two.okCount, 1);
@@ -162,11 +159,10 @@ TEST_F(PropertySheetRun, OkAfterVisitingBothPagesAppliesBoth) {
 }
 
 TEST_F(PropertySheetRun, CancelAppliesNothing) {
-    script.Then([&] { ShowPage(1); })
-        .Then([&] {
-            TypeInto(two, IDC_PAGE_TEXT, L"typed");
-            ClickButton(sheet.m_hWnd, IDCANCEL);
-        });
+    script.Then([&] { ShowPage(1); }).Then([&] {
+        TypeInto(two, IDC_PAGE_TEXT, L"typed");
+        ClickButton(sheet.m_hWnd, IDCANCEL);
+    });
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     EXPECT_EQ(one.okCount + two.okCount, 0);
     EXPECT_EQ(two.text, L"before");
@@ -182,14 +178,15 @@ TEST_F(PropertySheetRun, HelpReachesTheCurrentPage) {
 
 TEST_F(PropertySheetRun, ANumberThatDoesNotReadKeepsTheUserOnThePage) {
     std::wstring message;
-    script.Then([&] {
-              TypeInto(one, IDC_PAGE_NUMBER, L"twelve");
-              ShowPage(1);  // returns once the failure message is closed
-              EXPECT_EQ(CurrentPage(), one.m_hWnd);
-              EXPECT_EQ(::GetFocus(), ::GetDlgItem(one.m_hWnd, IDC_PAGE_NUMBER));
-              TypeInto(one, IDC_PAGE_NUMBER, L"5");
-              ClickButton(sheet.m_hWnd, IDOK);
-          })
+    script
+        .Then([&] {
+            TypeInto(one, IDC_PAGE_NUMBER, L"twelve");
+            ShowPage(1);  // returns once the failure message is closed
+            EXPECT_EQ(CurrentPage(), one.m_hWnd);
+            EXPECT_EQ(::GetFocus(), ::GetDlgItem(one.m_hWnd, IDC_PAGE_NUMBER));
+            TypeInto(one, IDC_PAGE_NUMBER, L"5");
+            ClickButton(sheet.m_hWnd, IDOK);
+        })
         .Then([&] {
             const HWND box = FindOwnedDialog(sheet.m_hWnd);
             ASSERT_NE(box, nullptr) << "no failure message";

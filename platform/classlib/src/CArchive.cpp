@@ -166,28 +166,76 @@ CArchive& CArchive::ReadValue(T& value) {
     return *this;
 }
 
-CArchive& CArchive::operator<<(BYTE value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(WORD value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(short value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(wchar_t value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(int value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(UINT value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(LONG value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(DWORD value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(LONGLONG value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(ULONGLONG value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(float value) { return WriteValue(value); }
-CArchive& CArchive::operator<<(double value) { return WriteValue(value); }
+CArchive& CArchive::operator<<(BYTE value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(WORD value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(short value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(wchar_t value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(int value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(UINT value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(LONG value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(DWORD value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(LONGLONG value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(ULONGLONG value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(float value) {
+    return WriteValue(value);
+}
+CArchive& CArchive::operator<<(double value) {
+    return WriteValue(value);
+}
 
-CArchive& CArchive::operator>>(BYTE& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(WORD& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(short& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(wchar_t& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(int& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(UINT& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(LONG& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(DWORD& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(LONGLONG& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(ULONGLONG& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(float& value) { return ReadValue(value); }
-CArchive& CArchive::operator>>(double& value) { return ReadValue(value); }
+CArchive& CArchive::operator>>(BYTE& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(WORD& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(short& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(wchar_t& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(int& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(UINT& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(LONG& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(DWORD& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(LONGLONG& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(ULONGLONG& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(float& value) {
+    return ReadValue(value);
+}
+CArchive& CArchive::operator>>(double& value) {
+    return ReadValue(value);
+}

@@ -161,8 +161,8 @@ wchar_t* CString::GetBuffer(int minLength) {
 }
 
 void CString::ReleaseBuffer(int newLength) {
-    const std::size_t length = newLength < 0 ? std::wcslen(m_text.c_str())
-                                             : std::min(static_cast<std::size_t>(newLength), m_text.size());
+    const std::size_t length =
+        newLength < 0 ? std::wcslen(m_text.c_str()) : std::min(static_cast<std::size_t>(newLength), m_text.size());
     m_text.resize(length);
 }
 
@@ -225,7 +225,8 @@ int CString::Compare(const wchar_t* other) const noexcept {
 int CString::CompareNoCase(const wchar_t* other) const noexcept {
     // The system rejects a null pointer even with length 0.
     const wchar_t* right = other ? other : L"";
-    const int result = CompareStringOrdinal(m_text.c_str(), GetLength(), right, static_cast<int>(std::wcslen(right)), TRUE);
+    const int result =
+        CompareStringOrdinal(m_text.c_str(), GetLength(), right, static_cast<int>(std::wcslen(right)), TRUE);
     return result - CSTR_EQUAL;
 }
 

@@ -13,8 +13,7 @@ HMODULE ModuleOfAddress(const void* address) {
     return module;
 }
 
-CRuntimeClass* FindInChain(CRuntimeClass* first, bool (*matches)(const CRuntimeClass&, const void*),
-                           const void* name) {
+CRuntimeClass* FindInChain(CRuntimeClass* first, bool (*matches)(const CRuntimeClass&, const void*), const void* name) {
     for (CRuntimeClass* cls = first; cls; cls = cls->m_pNextClass) {
         if (matches(*cls, name))
             return cls;

@@ -77,7 +77,7 @@ BOOL CBitmapCanvas::Save(const wchar_t* path) const {
     BYTE* rows = contents.data() + file.bfOffBits;
     for (int y = 0; y < m_height; ++y)
         std::memcpy(rows + static_cast<size_t>(m_height - 1 - y) * m_stride, m_bits + static_cast<size_t>(y) * m_stride,
-               m_stride);
+                    m_stride);
     try {
         CFile output(path, CFile::modeCreate | CFile::modeWrite);
         output.Write(contents.data(), static_cast<UINT>(contents.size()));

@@ -36,8 +36,8 @@ void CComboBox::GetLBText(int index, CString& text) const {
         text.Empty();
         return;
     }
-    const LRESULT copied = SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index),
-                                       reinterpret_cast<LPARAM>(text.GetBuffer(length)));
+    const LRESULT copied =
+        SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.GetBuffer(length)));
     text.ReleaseBuffer(copied == CB_ERR ? 0 : static_cast<int>(copied));
 }
 

@@ -25,8 +25,7 @@ BOOL CListCtrl::SetItemText(int item, int subItem, const wchar_t* text) {
     LVITEMW info{};
     info.iSubItem = subItem;
     info.pszText = const_cast<wchar_t*>(text ? text : L"");
-    return static_cast<BOOL>(
-        SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
 }
 
 CString CListCtrl::GetItemText(int item, int subItem) const {
@@ -38,8 +37,8 @@ CString CListCtrl::GetItemText(int item, int subItem) const {
         info.iSubItem = subItem;
         info.pszText = text.GetBuffer(capacity);
         info.cchTextMax = capacity + 1;
-        const int copied = static_cast<int>(
-            SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+        const int copied =
+            static_cast<int>(SendMessage(LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
         text.ReleaseBuffer(copied);
         if (copied < capacity)
             return text;
@@ -66,8 +65,7 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
     LVITEMW info{};
     info.state = state;
     info.stateMask = mask;
-    return static_cast<BOOL>(
-        SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+    return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
 }
 
 UINT CListCtrl::GetItemState(int item, UINT mask) const {

@@ -7,8 +7,7 @@ IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 namespace {
 
 HTREEITEM NextItem(const CWnd& tree, HTREEITEM item, UINT relation) {
-    return reinterpret_cast<HTREEITEM>(
-        tree.SendMessage(TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+    return reinterpret_cast<HTREEITEM>(tree.SendMessage(TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
 }
 
 }  // namespace

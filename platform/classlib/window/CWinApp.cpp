@@ -42,10 +42,9 @@ bool OpenSection(const CWinApp& app, const wchar_t* section, bool forWriting, Re
         return false;
     CString path;
     path.Format(L"Software\\%s\\%s\\%s", app.m_pszRegistryKey, app.m_pszProfileName, section);
-    const LSTATUS status =
-        forWriting ? ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
-                                       nullptr, key.Receive(), nullptr)
-                   : ::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, key.Receive());
+    const LSTATUS status = forWriting ? ::RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                          KEY_SET_VALUE, nullptr, key.Receive(), nullptr)
+                                      : ::RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_QUERY_VALUE, key.Receive());
     return status == ERROR_SUCCESS;
 }
 

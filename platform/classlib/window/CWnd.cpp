@@ -67,8 +67,8 @@ void CWnd::Bind(HWND window) {
     // the object unbound.
     ThreadWindowState::Get().AddPermanent(window, this);
     m_hWnd = window;
-    m_superWndProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowInternals::WindowProcedure)));
+    m_superWndProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowInternals::WindowProcedure)));
 }
 
 void CWnd::UnbindAfterFinalMessage() {
@@ -82,8 +82,8 @@ BOOL CWnd::CreateEx(DWORD exStyle, const wchar_t* className, const wchar_t* wind
     if (m_hWnd)
         return FALSE;
     WindowInternals::BindNextCreatedWindow(this);
-    const HWND window = ::CreateWindowExW(exStyle, className, windowName, style, x, y, width, height, parent,
-                                          menuOrId, ::GetModuleHandleW(nullptr), createParam);
+    const HWND window = ::CreateWindowExW(exStyle, className, windowName, style, x, y, width, height, parent, menuOrId,
+                                          ::GetModuleHandleW(nullptr), createParam);
     WindowInternals::CancelPendingBinding();
     return window != nullptr;
 }

@@ -8,8 +8,7 @@
 
 #include <limits>
 
-std::vector<BYTE> WriteToBytes(const std::function<void(CArchive&)>& write)
-{
+std::vector<BYTE> WriteToBytes(const std::function<void(CArchive&)>& write) {
     CMemFile file;
     CArchive ar(&file, CArchive::store);
     write(ar);
@@ -17,8 +16,7 @@ std::vector<BYTE> WriteToBytes(const std::function<void(CArchive&)>& write)
     return file.Detach();
 }
 
-std::size_t ReadFromBytes(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read)
-{
+std::size_t ReadFromBytes(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>& read) {
     if (bytes.size() > std::numeric_limits<UINT>::max())
         throw HostError(L"stored data too large");
     CMemFile file;
@@ -30,13 +28,11 @@ std::size_t ReadFromBytes(const std::vector<BYTE>& bytes, const std::function<vo
     return static_cast<std::size_t>(file.GetLength() - file.GetPosition());
 }
 
-std::vector<BYTE> StoreObject(ISitewrightExtension& object)
-{
+std::vector<BYTE> StoreObject(ISitewrightExtension& object) {
     return WriteToBytes([&object](CArchive& ar) { object.Serialize(ar); });
 }
 
-void LoadObject(ISitewrightExtension& object, const std::vector<BYTE>& bytes)
-{
+void LoadObject(ISitewrightExtension& object, const std::vector<BYTE>& bytes) {
     std::size_t unread = 0;
     try {
         unread = ReadFromBytes(bytes, [&object](CArchive& ar) { object.Serialize(ar); });

@@ -13,8 +13,7 @@ namespace {
 constexpr const wchar_t* usage = L"export|import PROJECT --object N FILE";
 
 // Below the page's lowest object, with a gap.
-RECT PlaceBelow(const Page& page)
-{
+RECT PlaceBelow(const Page& page) {
     LONG top = 0;
     for (const PageObject& object : page.objects)
         top = std::max(top, object.rect.bottom + 20);
@@ -22,8 +21,7 @@ RECT PlaceBelow(const Page& page)
     return RECT{size.left, top, size.right, top + (size.bottom - size.top)};
 }
 
-void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host)
-{
+void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host) {
     if (index == project.ObjectCount() + 1 && !project.pages.empty()) {
         // One past the last object: a new gallery on the last page.
         Page& page = project.pages.back();
@@ -38,10 +36,9 @@ void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostCon
     placed.object = std::move(fresh);
 }
 
-} // namespace
+}  // namespace
 
-void RunArchiveCommand(std::span<const CString> words, HostContext& host)
-{
+void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"archive", words, {{L"object", OptionValues::one}});
     args.ExpectPositional(3, 3, usage);
     const CString& action = args.Positional()[0];

@@ -5,25 +5,22 @@
 
 namespace {
 
-const OptionSpec* FindOption(std::initializer_list<OptionSpec> options, const CString& name)
-{
+const OptionSpec* FindOption(std::initializer_list<OptionSpec> options, const CString& name) {
     for (const OptionSpec& option : options)
         if (name == option.name)
             return &option;
     return nullptr;
 }
 
-bool IsOption(const CString& word)
-{
+bool IsOption(const CString& word) {
     return word.GetLength() > 2 && word.Left(2) == L"--";
 }
 
-} // namespace
+}  // namespace
 
 CommandArguments::CommandArguments(const wchar_t* command, std::span<const CString> words,
                                    std::initializer_list<OptionSpec> options)
-    : m_command(command)
-{
+    : m_command(command) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const CString& word = words[i];
         if (!IsOption(word)) {
@@ -49,31 +46,26 @@ CommandArguments::CommandArguments(const wchar_t* command, std::span<const CStri
     }
 }
 
-bool CommandArguments::Has(const wchar_t* option) const
-{
+bool CommandArguments::Has(const wchar_t* option) const {
     return m_options.contains(option);
 }
 
-CString CommandArguments::Value(const wchar_t* option) const
-{
+CString CommandArguments::Value(const wchar_t* option) const {
     const auto found = m_options.find(option);
     return found == m_options.end() || found->second.empty() ? CString() : found->second.front();
 }
 
-const std::vector<CString>& CommandArguments::Values(const wchar_t* option) const
-{
+const std::vector<CString>& CommandArguments::Values(const wchar_t* option) const {
     static const std::vector<CString> none;
     const auto found = m_options.find(option);
     return found == m_options.end() ? none : found->second;
 }
 
-int CommandArguments::ObjectIndex() const
-{
+int CommandArguments::ObjectIndex() const {
     return Has(L"object") ? ParseInteger(Value(L"object"), "--object") : 1;
 }
 
-void CommandArguments::ExpectPositional(std::size_t least, std::size_t most, const wchar_t* usage) const
-{
+void CommandArguments::ExpectPositional(std::size_t least, std::size_t most, const wchar_t* usage) const {
     if (m_positional.size() < least || m_positional.size() > most)
         throw HostError(L"usage: swhost " + m_command + L" " + usage);
 }

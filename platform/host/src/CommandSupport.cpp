@@ -13,13 +13,11 @@
 
 #include <utility>
 
-Project OpenProject(const CString& given, HostContext& host)
-{
+Project OpenProject(const CString& given, HostContext& host) {
     return LoadProject(FullWindowsPath(given), host.modules);
 }
 
-PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect)
-{
+PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect) {
     PageObject placed;
     placed.moduleFileName = galleryModule;
     placed.number = number;
@@ -29,8 +27,7 @@ PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect)
     return placed;
 }
 
-Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host)
-{
+Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host) {
     Project project;
     project.publish.subFolders = std::move(subFolders);
     Page& page = project.pages.emplace_back();
@@ -41,15 +38,13 @@ Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolde
     return project;
 }
 
-void StoreGallery(PageObject& placed, const GalleryRecord& gallery)
-{
+void StoreGallery(PageObject& placed, const GalleryRecord& gallery) {
     WriteGallery(*placed.object, gallery);
     placed.number = gallery.id;
     placed.object->SetID(gallery.id);
 }
 
-void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application)
-{
+void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application) {
     const CString path = FullWindowsPath(given);
     const nlohmann::json json = ParseJson(ReadWholeFile(path), path);
     const CString previousLightbox = gallery.lightbox;
@@ -57,8 +52,7 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
     FollowLightboxChoice(gallery, previousLightbox, json.contains("lightboxOptions"), application);
 }
 
-bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
-{
+bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings) {
     if (args.Has(L"folders"))
         settings.subFolders = ParseFolderTable(args.Value(L"folders"));
     if (args.Has(L"shared"))
@@ -68,15 +62,13 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
 }
 
-nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path)
-{
+nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {
     const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (json.is_discarded())
         throw HostError(path + L" is not valid JSON");
     return json;
 }
 
-void PrintJson(const nlohmann::ordered_json& json)
-{
+void PrintJson(const nlohmann::ordered_json& json) {
     WriteOutput(json.dump(2) + "\n");
 }

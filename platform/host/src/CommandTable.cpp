@@ -10,24 +10,15 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry commands[] = {
-    {L"new", RunNewCommand},
-    {L"show", RunShowCommand},
-    {L"set", RunSetCommand},
-    {L"images", RunImagesCommand},
-    {L"fragments", RunFragmentsCommand},
-    {L"archive", RunArchiveCommand},
-    {L"publish", RunPublishCommand},
-    {L"preview", RunPreviewCommand},
-    {L"demo", RunDemoCommand},
-    {L"help", RunHelpCommand},
-    {L"--help", RunHelpCommand},
-    {L"-h", RunHelpCommand},
+    {L"new", RunNewCommand},         {L"show", RunShowCommand},           {L"set", RunSetCommand},
+    {L"images", RunImagesCommand},   {L"fragments", RunFragmentsCommand}, {L"archive", RunArchiveCommand},
+    {L"publish", RunPublishCommand}, {L"preview", RunPreviewCommand},     {L"demo", RunDemoCommand},
+    {L"help", RunHelpCommand},       {L"--help", RunHelpCommand},         {L"-h", RunHelpCommand},
 };
 
-} // namespace
+}  // namespace
 
-int RunCommandLine(std::span<const CString> words, HostContext& host)
-{
+int RunCommandLine(std::span<const CString> words, HostContext& host) {
     if (words.empty())
         throw HostError(L"no command given (see swhost --help)");
     for (const CommandEntry& command : commands) {

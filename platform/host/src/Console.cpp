@@ -8,8 +8,7 @@
 
 namespace {
 
-void WriteBytes(DWORD which, std::string_view bytes)
-{
+void WriteBytes(DWORD which, std::string_view bytes) {
     const HANDLE stream = GetStdHandle(which);
     if (stream == nullptr || stream == INVALID_HANDLE_VALUE)
         return;
@@ -22,19 +21,16 @@ void WriteBytes(DWORD which, std::string_view bytes)
     }
 }
 
-} // namespace
+}  // namespace
 
-void WriteOutput(std::string_view utf8)
-{
+void WriteOutput(std::string_view utf8) {
     WriteBytes(STD_OUTPUT_HANDLE, utf8);
 }
 
-void WriteOutputLine(const CString& line)
-{
+void WriteOutputLine(const CString& line) {
     WriteBytes(STD_OUTPUT_HANDLE, ToUtf8(line) + "\n");
 }
 
-void WriteErrorLine(const CString& line)
-{
+void WriteErrorLine(const CString& line) {
     WriteBytes(STD_ERROR_HANDLE, ToUtf8(line) + "\n");
 }

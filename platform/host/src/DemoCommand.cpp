@@ -13,8 +13,7 @@ namespace {
 constexpr const wchar_t* defaultSiteFolder = L"..\\demo-site";
 constexpr const wchar_t* creditsFile = L"credits.html";
 
-Project DemoProject(const DemoCollection& collection, HostContext& host)
-{
+Project DemoProject(const DemoCollection& collection, HostContext& host) {
     Project project = OneGalleryProject(L"Automatic image montage", {L"js|js", L"jpg|images"}, host);
     PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
@@ -25,10 +24,9 @@ Project DemoProject(const DemoCollection& collection, HostContext& host)
     return project;
 }
 
-} // namespace
+}  // namespace
 
-void RunDemoCommand(std::span<const CString> words, HostContext& host)
-{
+void RunDemoCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"demo", words, {});
     args.ExpectPositional(0, 1, L"[OUTDIR]");
     // By default beside the program's folder: <build>/demo-site for <build>/bin/swhost.exe.

@@ -11,29 +11,26 @@
 
 namespace {
 
-CString Text(const nlohmann::json& object, const char* key)
-{
+CString Text(const nlohmann::json& object, const char* key) {
     return FromUtf8(object.at(key).get<std::string>());
 }
 
-DemoCollection ReadCollection(const nlohmann::json& json, const CString& photoFolder)
-{
+DemoCollection ReadCollection(const nlohmann::json& json, const CString& photoFolder) {
     DemoCollection collection;
     collection.gallery = json.at("gallery");
     for (const auto& [key, licence] : json.at("licences").items())
         collection.licences[FromUtf8(key)] = DemoLicence{Text(licence, "name"), Text(licence, "url")};
     for (const auto& photo : json.at("photos")) {
         collection.photos.push_back(DemoPhoto{photoFolder + Text(photo, "file"), Text(photo, "title"),
-                                              Text(photo, "description"), Text(photo, "author"),
-                                              Text(photo, "licence"), Text(photo, "package")});
+                                              Text(photo, "description"), Text(photo, "author"), Text(photo, "licence"),
+                                              Text(photo, "package")});
     }
     return collection;
 }
 
-} // namespace
+}  // namespace
 
-DemoCollection LoadDemoCollection(const HostApplication& application)
-{
+DemoCollection LoadDemoCollection(const HostApplication& application) {
     const CString description = application.InstalledFile(L"demo\\photos.json");
     const CString photoFolder = application.InstalledFile(L"demo\\photos\\");
     if (GetFileAttributesW(description) == INVALID_FILE_ATTRIBUTES)
@@ -52,13 +49,11 @@ DemoCollection LoadDemoCollection(const HostApplication& application)
     return collection;
 }
 
-CString DemoImageEntry(const DemoPhoto& photo)
-{
+CString DemoImageEntry(const DemoPhoto& photo) {
     return photo.path + L"|" + photo.title + L"|" + photo.description + L"||";
 }
 
-std::string CreditsPage(const DemoCollection& collection)
-{
+std::string CreditsPage(const DemoCollection& collection) {
     CString page = L"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
                    L"<title>Photographs of the demo</title>\r\n<link rel=\"icon\" href=\"data:,\">\r\n"
                    L"</head>\r\n<body>\r\n<h1>Photographs of the demo</h1>\r\n"
@@ -70,8 +65,8 @@ std::string CreditsPage(const DemoCollection& collection)
                                         ? HtmlEscaped(photo.licence)
                                         : L"<a href=\"" + HtmlEscaped(licence->second.url) + L"\">" +
                                               HtmlEscaped(licence->second.name) + L"</a>";
-        page += L"<tr><td>" + HtmlEscaped(photo.title) + L"</td><td>" + HtmlEscaped(photo.author) +
-                L"</td><td>" + licenceText + L"</td><td>" + HtmlEscaped(photo.package) + L"</td></tr>\r\n";
+        page += L"<tr><td>" + HtmlEscaped(photo.title) + L"</td><td>" + HtmlEscaped(photo.author) + L"</td><td>" +
+                licenceText + L"</td><td>" + HtmlEscaped(photo.package) + L"</td></tr>\r\n";
     }
     page += L"</table>\r\n</body>\r\n</html>\r\n";
     return ToUtf8(page);

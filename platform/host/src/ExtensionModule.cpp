@@ -5,8 +5,7 @@
 namespace {
 
 template <typename Function>
-Function Resolve(HMODULE module, const char* name, const CString& path)
-{
+Function Resolve(HMODULE module, const char* name, const CString& path) {
     const FARPROC address = GetProcAddress(module, name);
     if (address == nullptr)
         throw HostError(path + L" is not an extension module: it does not export " + CString(name));
@@ -15,8 +14,7 @@ Function Resolve(HMODULE module, const char* name, const CString& path)
 
 // The result of a text export: the buffer up to its terminator, the count
 // returned being the export's and not necessarily the text's length.
-CString ReadText(int (*function)(wchar_t*, UINT))
-{
+CString ReadText(int (*function)(wchar_t*, UINT)) {
     wchar_t text[256] = {};
     function(text, 256);
     text[255] = L'\0';
@@ -28,10 +26,9 @@ struct BitmapDeleter {
 };
 using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 
-} // namespace
+}  // namespace
 
-std::shared_ptr<ExtensionModule> ExtensionModule::Load(const CString& path)
-{
+std::shared_ptr<ExtensionModule> ExtensionModule::Load(const CString& path) {
     const HMODULE module = LoadLibraryW(path);
     if (module == nullptr) {
         const DWORD error = GetLastError();
@@ -42,8 +39,7 @@ std::shared_ptr<ExtensionModule> ExtensionModule::Load(const CString& path)
     return std::shared_ptr<ExtensionModule>(new ExtensionModule(path, module));
 }
 
-ExtensionModule::ExtensionModule(const CString& path, HMODULE module) : m_path(path), m_module(module)
-{
+ExtensionModule::ExtensionModule(const CString& path, HMODULE module) : m_path(path), m_module(module) {
     try {
         m_getDescription = Resolve<GetDescriptionFunc>(module, "GetDescription", path);
         m_getToolbarText = Resolve<GetToolbarTextFunc>(module, "GetToolbarText", path);
@@ -56,23 +52,19 @@ ExtensionModule::ExtensionModule(const CString& path, HMODULE module) : m_path(p
     }
 }
 
-ExtensionModule::~ExtensionModule()
-{
+ExtensionModule::~ExtensionModule() {
     FreeLibrary(m_module);
 }
 
-CString ExtensionModule::Description() const
-{
+CString ExtensionModule::Description() const {
     return ReadText(m_getDescription);
 }
 
-CString ExtensionModule::ToolbarText() const
-{
+CString ExtensionModule::ToolbarText() const {
     return ReadText(m_getToolbarText);
 }
 
-SIZE ExtensionModule::ToolbarBitmapSize() const
-{
+SIZE ExtensionModule::ToolbarBitmapSize() const {
     const OwnedBitmap bitmap(m_getToolbarBitmap());
     BITMAP info{};
     if (!bitmap || GetObjectW(bitmap.get(), sizeof info, &info) == 0)
@@ -80,8 +72,7 @@ SIZE ExtensionModule::ToolbarBitmapSize() const
     return SIZE{info.bmWidth, info.bmHeight};
 }
 
-ExtensionObjectPtr ExtensionModule::CreateObject()
-{
+ExtensionObjectPtr ExtensionModule::CreateObject() {
     ISitewrightExtension* object = m_createObject();
     if (object == nullptr)
         throw HostError(m_path + L" could not create an extension object");

@@ -11,8 +11,7 @@ struct ExtensionObjectDeleter {
     std::shared_ptr<const void> owner;
     void (*destroy)(ISitewrightExtension* object) = nullptr;
 
-    void operator()(ISitewrightExtension* object) const
-    {
+    void operator()(ISitewrightExtension* object) const {
         if (object != nullptr && destroy != nullptr)
             destroy(object);
     }

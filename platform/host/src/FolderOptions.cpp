@@ -3,8 +3,7 @@
 #include "HostError.h"
 #include "PathForms.h"
 
-std::vector<CString> ParseFolderTable(const CString& text)
-{
+std::vector<CString> ParseFolderTable(const CString& text) {
     std::vector<CString> entries;
     int start = 0;
     for (;;) {
@@ -21,8 +20,7 @@ std::vector<CString> ParseFolderTable(const CString& text)
     return entries;
 }
 
-CString FolderTableText(const std::vector<CString>& entries)
-{
+CString FolderTableText(const std::vector<CString>& entries) {
     CString text;
     for (const CString& entry : entries) {
         if (!text.IsEmpty())
@@ -34,8 +32,7 @@ CString FolderTableText(const std::vector<CString>& entries)
     return text;
 }
 
-CString SubFolderFor(const std::vector<CString>& entries, const CString& fileName)
-{
+CString SubFolderFor(const std::vector<CString>& entries, const CString& fileName) {
     const CString name = FileNamePart(fileName);
     const int dot = name.ReverseFind(L'.');
     if (dot < 0)

@@ -4,10 +4,9 @@ namespace {
 
 constexpr const wchar_t* idToken = L"$ID$";
 
-} // namespace
+}  // namespace
 
-ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& includes)
-{
+ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& includes) {
     ObjectFragments fragments;
     fragments.header = object.GetHeaderHtml();
     fragments.css = object.GetCSS();
@@ -17,8 +16,7 @@ ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& inc
     return fragments;
 }
 
-ObjectFragments WithIdentifier(ObjectFragments fragments, const CString& htmlId)
-{
+ObjectFragments WithIdentifier(ObjectFragments fragments, const CString& htmlId) {
     for (CString* text : {&fragments.header, &fragments.css, &fragments.html, &fragments.script})
         text->Replace(idToken, htmlId);
     return fragments;

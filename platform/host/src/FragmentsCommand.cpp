@@ -6,15 +6,15 @@
 
 #include <classlib/CStringArray.h>
 
-void RunFragmentsCommand(std::span<const CString> words, HostContext& host)
-{
+void RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"fragments", words,
                                 {{L"object", OptionValues::one},
                                  {L"id", OptionValues::one},
                                  {L"folders", OptionValues::one},
                                  {L"shared", OptionValues::one},
                                  {L"root", OptionValues::one}});
-    args.ExpectPositional(1, 1, L"PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
+    args.ExpectPositional(1, 1,
+                          L"PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
     if (args.Has(L"id") && !IsHtmlId(args.Value(L"id")))
         throw HostError(L"bad identifier '" + args.Value(L"id") + L"': letters, digits and underscores only");
     Project project = OpenProject(args.Positional()[0], host);

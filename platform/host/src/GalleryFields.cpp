@@ -44,14 +44,12 @@ constexpr std::array fields{
     GalleryField{"loadMorePaddingVertical", &R::loadMorePaddingVertical},
 };
 
-[[noreturn]] void BadValue(const CString& text, const char* fieldName, const wchar_t* expected)
-{
+[[noreturn]] void BadValue(const CString& text, const char* fieldName, const wchar_t* expected) {
     throw HostError(L"bad value '" + text + L"' for " + CString(fieldName) + L": " + expected);
 }
 
 // Digits in the given base, nothing else; false when empty or above limit.
-bool ParseDigits(const CString& text, int start, unsigned base, std::uint64_t limit, std::uint64_t& value)
-{
+bool ParseDigits(const CString& text, int start, unsigned base, std::uint64_t limit, std::uint64_t& value) {
     if (start >= text.GetLength())
         return false;
     value = 0;
@@ -73,23 +71,20 @@ bool ParseDigits(const CString& text, int start, unsigned base, std::uint64_t li
     return true;
 }
 
-} // namespace
+}  // namespace
 
-std::span<const GalleryField> GalleryFields()
-{
+std::span<const GalleryField> GalleryFields() {
     return fields;
 }
 
-const GalleryField* FindGalleryField(std::string_view name)
-{
+const GalleryField* FindGalleryField(std::string_view name) {
     for (const GalleryField& field : fields)
         if (name == field.name)
             return &field;
     return nullptr;
 }
 
-int ParseInteger(const CString& text, const char* fieldName)
-{
+int ParseInteger(const CString& text, const char* fieldName) {
     const bool negative = !text.IsEmpty() && text[0] == L'-';
     const int start = !text.IsEmpty() && (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
     const std::uint64_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
@@ -100,8 +95,7 @@ int ParseInteger(const CString& text, const char* fieldName)
     return static_cast<int>(value);
 }
 
-COLORREF ParseColour(const CString& text, const char* fieldName)
-{
+COLORREF ParseColour(const CString& text, const char* fieldName) {
     constexpr const wchar_t* expected = L"#RRGGBB or a COLORREF number (0x00BBGGRR) is expected";
     std::uint64_t value = 0;
     if (!text.IsEmpty() && text[0] == L'#') {
@@ -118,8 +112,7 @@ COLORREF ParseColour(const CString& text, const char* fieldName)
     return static_cast<COLORREF>(value);
 }
 
-void SetFieldFromText(GalleryRecord& record, const GalleryField& field, const CString& text)
-{
+void SetFieldFromText(GalleryRecord& record, const GalleryField& field, const CString& text) {
     std::visit(
         [&](auto member) {
             using Member = std::remove_cvref_t<decltype(record.*member)>;
@@ -133,8 +126,7 @@ void SetFieldFromText(GalleryRecord& record, const GalleryField& field, const CS
         field.member);
 }
 
-CString ColourToText(COLORREF colour)
-{
+CString ColourToText(COLORREF colour) {
     CString text;
     text.Format(L"#%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
     return text;

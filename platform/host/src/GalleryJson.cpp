@@ -10,13 +10,11 @@
 
 namespace {
 
-[[noreturn]] void BadJsonValue(const char* key, const wchar_t* expected)
-{
+[[noreturn]] void BadJsonValue(const char* key, const wchar_t* expected) {
     throw HostError(L"bad value for " + CString(key) + L" in the gallery JSON: " + expected);
 }
 
-int JsonInteger(const nlohmann::json& value, const char* key)
-{
+int JsonInteger(const nlohmann::json& value, const char* key) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
@@ -29,8 +27,7 @@ int JsonInteger(const nlohmann::json& value, const char* key)
     BadJsonValue(key, L"a whole number from -2147483648 to 2147483647 is expected");
 }
 
-COLORREF JsonColour(const nlohmann::json& value, const char* key)
-{
+COLORREF JsonColour(const nlohmann::json& value, const char* key) {
     if (value.is_string())
         return ParseColour(FromUtf8(value.get<std::string>()), key);
     if (value.is_number_unsigned() && value.get<std::uint64_t>() <= 0xFFFFFFFFu)
@@ -38,17 +35,15 @@ COLORREF JsonColour(const nlohmann::json& value, const char* key)
     BadJsonValue(key, L"\"#RRGGBB\" or a COLORREF number (0x00BBGGRR) is expected");
 }
 
-CString JsonText(const nlohmann::json& value, const char* key)
-{
+CString JsonText(const nlohmann::json& value, const char* key) {
     if (!value.is_string())
         BadJsonValue(key, L"a text is expected");
     return FromUtf8(value.get<std::string>());
 }
 
-} // namespace
+}  // namespace
 
-nlohmann::ordered_json GalleryToJson(const GalleryRecord& record)
-{
+nlohmann::ordered_json GalleryToJson(const GalleryRecord& record) {
     nlohmann::ordered_json gallery = nlohmann::ordered_json::object();
     for (const GalleryField& field : GalleryFields()) {
         std::visit(
@@ -70,8 +65,7 @@ nlohmann::ordered_json GalleryToJson(const GalleryRecord& record)
     return gallery;
 }
 
-void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery)
-{
+void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery) {
     if (!gallery.is_object())
         throw HostError(L"the gallery JSON must be an object of field names and values");
     // Checked in full before anything changes.

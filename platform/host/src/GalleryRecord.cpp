@@ -9,8 +9,7 @@
 
 namespace {
 
-void ReadImages(CArchive& ar, std::vector<CString>& images)
-{
+void ReadImages(CArchive& ar, std::vector<CString>& images) {
     CStringArray stored;
     stored.Serialize(ar);
     images.assign(static_cast<std::size_t>(stored.GetSize()), CString());
@@ -18,8 +17,7 @@ void ReadImages(CArchive& ar, std::vector<CString>& images)
         images[static_cast<std::size_t>(i)] = stored[i];
 }
 
-void WriteImages(CArchive& ar, const std::vector<CString>& images)
-{
+void WriteImages(CArchive& ar, const std::vector<CString>& images) {
     CStringArray stored;
     stored.SetSize(static_cast<int>(images.size()));
     for (int i = 0; i < stored.GetSize(); ++i)
@@ -27,34 +25,30 @@ void WriteImages(CArchive& ar, const std::vector<CString>& images)
     stored.Serialize(ar);
 }
 
-} // namespace
+}  // namespace
 
-void GalleryRecord::Read(CArchive& ar)
-{
+void GalleryRecord::Read(CArchive& ar) {
     int format = 0;
     ar >> format >> id >> spacing >> fullWidth >> fillLastRow >> alternateHeight >> alternateHeightMax >>
         alternateHeightMin >> maxHeight >> minHeight >> minWidth >> lightbox >> filter >> captionDisplay >>
-        captionTextColor >> captionBackgroundColor >> captionPadding >> captionBackgroundAlpha >>
-        captionFontFamily >> titleFontSize >> descriptionFontSize >> captionHorizontalAlign >> captionVerticalAlign;
+        captionTextColor >> captionBackgroundColor >> captionPadding >> captionBackgroundAlpha >> captionFontFamily >>
+        titleFontSize >> descriptionFontSize >> captionHorizontalAlign >> captionVerticalAlign;
     ReadImages(ar, images);
     ar >> lightbox >> lightboxOptions >> imagesPerPage >> loadMoreBackgroundColor >> loadMoreTextColor >>
         loadMoreFontSize >> loadMoreMargin >> loadMoreLabel >> loadMorePaddingHorizontal >> loadMorePaddingVertical;
 }
 
-void GalleryRecord::Write(CArchive& ar) const
-{
+void GalleryRecord::Write(CArchive& ar) const {
     ar << formatNumber << id << spacing << fullWidth << fillLastRow << alternateHeight << alternateHeightMax
        << alternateHeightMin << maxHeight << minHeight << minWidth << lightbox << filter << captionDisplay
-       << captionTextColor << captionBackgroundColor << captionPadding << captionBackgroundAlpha << captionFontFamily << titleFontSize << descriptionFontSize
-       << captionHorizontalAlign << captionVerticalAlign;
+       << captionTextColor << captionBackgroundColor << captionPadding << captionBackgroundAlpha << captionFontFamily
+       << titleFontSize << descriptionFontSize << captionHorizontalAlign << captionVerticalAlign;
     WriteImages(ar, images);
     ar << lightbox << lightboxOptions << imagesPerPage << loadMoreBackgroundColor << loadMoreTextColor
-       << loadMoreFontSize << loadMoreMargin << loadMoreLabel
-       << loadMorePaddingHorizontal << loadMorePaddingVertical;
+       << loadMoreFontSize << loadMoreMargin << loadMoreLabel << loadMorePaddingHorizontal << loadMorePaddingVertical;
 }
 
-GalleryRecord GalleryRecord::FromBytes(const std::vector<BYTE>& bytes)
-{
+GalleryRecord GalleryRecord::FromBytes(const std::vector<BYTE>& bytes) {
     GalleryRecord record;
     std::size_t unread = 0;
     try {
@@ -67,7 +61,6 @@ GalleryRecord GalleryRecord::FromBytes(const std::vector<BYTE>& bytes)
     return record;
 }
 
-std::vector<BYTE> GalleryRecord::ToBytes() const
-{
+std::vector<BYTE> GalleryRecord::ToBytes() const {
     return WriteToBytes([this](CArchive& ar) { Write(ar); });
 }

@@ -3,7 +3,8 @@
 
 namespace {
 
-constexpr const char* helpText = R"(swhost: the host stand-in that drives the Tilora extension module (Tilora.swx64 beside it).
+constexpr const char* helpText =
+    R"(swhost: the host stand-in that drives the Tilora extension module (Tilora.swx64 beside it).
 
 Usage:
   swhost new PROJECT [--gallery FILE.json] [--images FILE|DIR ...]
@@ -40,9 +41,8 @@ Objects are counted from 1 over all pages. Paths may be given in Linux or Window
 Every error is one line on stderr and a non-zero exit; the project is then left as it was.
 )";
 
-} // namespace
+}  // namespace
 
-void RunHelpCommand(std::span<const CString>, HostContext&)
-{
+void RunHelpCommand(std::span<const CString>, HostContext&) {
     WriteOutput(helpText);
 }

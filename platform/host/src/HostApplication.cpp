@@ -8,8 +8,7 @@
 
 namespace {
 
-CString RunningProgramFolder()
-{
+CString RunningProgramFolder() {
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
@@ -19,25 +18,22 @@ CString RunningProgramFolder()
     }
 }
 
-} // namespace
+}  // namespace
 
 HostApplication::HostApplication() : HostApplication(RunningProgramFolder()) {}
 
 // The profile is named after the application, so the application takes the
 // profile's name rather than the running program file's.
 HostApplication::HostApplication(const CString& programFolder)
-    : CWinApp(profileName), m_programFolder(WithTrailingBackslash(programFolder))
-{
+    : CWinApp(profileName), m_programFolder(WithTrailingBackslash(programFolder)) {
     SetRegistryKey(registryKey);
 }
 
-CString HostApplication::InstalledFile(const wchar_t* relativePath) const
-{
+CString HostApplication::InstalledFile(const wchar_t* relativePath) const {
     return m_programFolder + relativePath;
 }
 
-CString HostApplication::LightboxSettings(const CString& package) const
-{
+CString HostApplication::LightboxSettings(const CString& package) const {
     // The capacity the module's readers use for "init" values.
     constexpr DWORD capacity = 512;
     if (!IsPlainFileName(package))

@@ -1,7 +1,6 @@
 #include "HtmlText.h"
 
-CString HtmlEscaped(const CString& text)
-{
+CString HtmlEscaped(const CString& text) {
     CString escaped = text;
     // "&" first, so the entities written after it stay as they are.
     escaped.Replace(L"&", L"&amp;");

@@ -14,8 +14,7 @@ namespace {
 constexpr const wchar_t* emptyFields = L"||||";
 
 // The files a folder contributes: jpg, jpeg, png, gif, webp, bmp, svg.
-bool IsPictureFileName(const CString& name)
-{
+bool IsPictureFileName(const CString& name) {
     const int dot = name.ReverseFind(L'.');
     if (dot < 0)
         return false;
@@ -27,8 +26,7 @@ bool IsPictureFileName(const CString& name)
     return false;
 }
 
-std::vector<CString> PicturesIn(const CString& folder)
-{
+std::vector<CString> PicturesIn(const CString& folder) {
     std::vector<CString> pictures;
     CFileFind find;
     BOOL more = find.FindFile(WithTrailingBackslash(folder) + L"*.*");
@@ -44,17 +42,15 @@ std::vector<CString> PicturesIn(const CString& folder)
     return pictures;
 }
 
-} // namespace
+}  // namespace
 
-bool IsWebAddress(const CString& text)
-{
+bool IsWebAddress(const CString& text) {
     CString lower = text;
     lower.MakeLower();
     return lower.Find(L"http://") >= 0;
 }
 
-std::vector<CString> ImageEntriesFor(const std::vector<CString>& given)
-{
+std::vector<CString> ImageEntriesFor(const std::vector<CString>& given) {
     std::vector<CString> entries;
     for (const CString& item : given) {
         if (IsWebAddress(item)) {

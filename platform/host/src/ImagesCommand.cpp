@@ -9,8 +9,7 @@
 
 #include <cstdint>
 
-void RunImagesCommand(std::span<const CString> words, HostContext& host)
-{
+void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... | clear | list | collect DIR";
     const CommandArguments args(L"images", words, {{L"object", OptionValues::one}});
     args.ExpectPositional(2, SIZE_MAX, usage);

@@ -3,8 +3,7 @@
 #include "HostError.h"
 #include "PathForms.h"
 
-bool IsExtensionModuleName(const CString& fileName)
-{
+bool IsExtensionModuleName(const CString& fileName) {
     if (!IsPlainFileName(fileName))
         return false;
     const int dot = fileName.ReverseFind(L'.');
@@ -17,8 +16,7 @@ bool IsExtensionModuleName(const CString& fileName)
 
 ModuleSet::ModuleSet(const CString& programFolder) : m_programFolder(WithTrailingBackslash(programFolder)) {}
 
-ExtensionModule& ModuleSet::Get(const CString& moduleFileName)
-{
+ExtensionModule& ModuleSet::Get(const CString& moduleFileName) {
     if (!IsExtensionModuleName(moduleFileName))
         throw HostError(L"not the file name of an extension module: " + moduleFileName);
     CString key = moduleFileName;
@@ -29,7 +27,6 @@ ExtensionModule& ModuleSet::Get(const CString& moduleFileName)
     return *found->second;
 }
 
-ExtensionObjectPtr ModuleSet::Create(const CString& moduleFileName)
-{
+ExtensionObjectPtr ModuleSet::Create(const CString& moduleFileName) {
     return Get(moduleFileName).CreateObject();
 }

@@ -7,8 +7,7 @@
 
 #include <windows.h>
 
-void RunNewCommand(std::span<const CString> words, HostContext& host)
-{
+void RunNewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"new", words, {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}});
     args.ExpectPositional(1, 1, L"PROJECT [--gallery FILE.json] [--images FILE|DIR ...]");
     const CString path = FullWindowsPath(args.Positional()[0]);

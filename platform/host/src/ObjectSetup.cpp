@@ -5,8 +5,7 @@
 
 #include <classlib/CStringArray.h>
 
-void SetUpObjects(Project& project)
-{
+void SetUpObjects(Project& project) {
     const CString siteStructure = BuildSiteStructure(project);
     CStringArray subFolders;
     for (const CString& entry : project.publish.subFolders)

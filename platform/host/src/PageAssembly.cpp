@@ -9,14 +9,12 @@ namespace {
 
 constexpr const wchar_t* newline = L"\r\n";
 
-bool IsFileTag(const CString& line)
-{
+bool IsFileTag(const CString& line) {
     return line.Find(L"<script") == 0 || line.Find(L"<link") == 0 || line.Find(L"<meta") == 0;
 }
 
 // Appends the head's lines, leaving out file tags already written.
-void AppendHead(const CString& header, std::set<CString>& written, CString& page)
-{
+void AppendHead(const CString& header, std::set<CString>& written, CString& page) {
     int start = 0;
     while (start < header.GetLength()) {
         const int end = header.Find(L'\n', start);
@@ -33,8 +31,7 @@ void AppendHead(const CString& header, std::set<CString>& written, CString& page
         page += newline;
 }
 
-CString BlockStyle(const PlacedFragments& object)
-{
+CString BlockStyle(const PlacedFragments& object) {
     const RECT& r = object.rect;
     CString style;
     if (object.fullWidth)
@@ -45,10 +42,9 @@ CString BlockStyle(const PlacedFragments& object)
     return style;
 }
 
-} // namespace
+}  // namespace
 
-CString IncludeTag(const CString& address)
-{
+CString IncludeTag(const CString& address) {
     CString lower = address;
     lower.MakeLower();
     if (lower.GetLength() >= 4 && lower.Right(4) == L".css")
@@ -57,8 +53,7 @@ CString IncludeTag(const CString& address)
 }
 
 std::string AssemblePage(const CString& title, const std::vector<CString>& includeTags,
-                         const std::vector<PlacedFragments>& objects)
-{
+                         const std::vector<PlacedFragments>& objects) {
     CString page = L"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
     page += L"<title>" + HtmlEscaped(title) + L"</title>\r\n";
     page += L"<link rel=\"icon\" href=\"data:,\">\r\n";

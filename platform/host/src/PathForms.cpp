@@ -8,17 +8,15 @@
 
 namespace {
 
-int LastSeparator(const CString& path)
-{
+int LastSeparator(const CString& path) {
     const int backslash = path.ReverseFind(L'\\');
     const int slash = path.ReverseFind(L'/');
     return backslash > slash ? backslash : slash;
 }
 
-} // namespace
+}  // namespace
 
-CString FullWindowsPath(const CString& given)
-{
+CString FullWindowsPath(const CString& given) {
     if (given.IsEmpty())
         throw HostError(L"an empty path was given");
     const DWORD size = GetFullPathNameW(given, 0, nullptr, nullptr);
@@ -32,20 +30,18 @@ CString FullWindowsPath(const CString& given)
     return full;
 }
 
-bool CameInLinuxForm(const CString& given)
-{
+bool CameInLinuxForm(const CString& given) {
     const bool drive = given.GetLength() >= 2 && given[1] == L':' && std::iswalpha(given[0]);
     return !drive && given.Find(L'\\') < 0;
 }
 
-CString LinuxPath(const CString& windowsPath)
-{
+CString LinuxPath(const CString& windowsPath) {
     // Wine's own converter; absent on Windows, where there is no Linux path.
-    using ToUnix = char* (__cdecl*)(const wchar_t*);
+    using ToUnix = char*(__cdecl*)(const wchar_t*);
     const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    const auto toUnix = kernel ? reinterpret_cast<ToUnix>(
-                                     reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_unix_file_name")))
-                               : nullptr;
+    const auto toUnix =
+        kernel ? reinterpret_cast<ToUnix>(reinterpret_cast<void*>(GetProcAddress(kernel, "wine_get_unix_file_name")))
+               : nullptr;
     if (toUnix == nullptr)
         return {};
     char* unixPath = toUnix(windowsPath);
@@ -59,8 +55,7 @@ CString LinuxPath(const CString& windowsPath)
     return result;
 }
 
-CString PathForDisplay(const CString& windowsPath, bool linuxForm)
-{
+CString PathForDisplay(const CString& windowsPath, bool linuxForm) {
     if (linuxForm) {
         const CString unixPath = LinuxPath(windowsPath);
         if (!unixPath.IsEmpty())
@@ -69,25 +64,21 @@ CString PathForDisplay(const CString& windowsPath, bool linuxForm)
     return windowsPath;
 }
 
-CString WithTrailingBackslash(const CString& folder)
-{
+CString WithTrailingBackslash(const CString& folder) {
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\')
         return folder;
     return folder + L'\\';
 }
 
-CString FolderPart(const CString& path)
-{
+CString FolderPart(const CString& path) {
     const int separator = LastSeparator(path);
     return separator < 0 ? CString() : path.Left(separator);
 }
 
-CString FileNamePart(const CString& path)
-{
+CString FileNamePart(const CString& path) {
     return path.Mid(LastSeparator(path) + 1);
 }
 
-bool IsPlainFileName(const CString& name)
-{
+bool IsPlainFileName(const CString& name) {
     return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0;
 }

@@ -10,8 +10,7 @@
 #include <map>
 #include <vector>
 
-void CollectPictures(ISitewrightExtension& object, const CString& folder)
-{
+void CollectPictures(ISitewrightExtension& object, const CString& folder) {
     const CString target = WithTrailingBackslash(folder);
     struct Move {
         int index;

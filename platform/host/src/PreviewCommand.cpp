@@ -15,8 +15,7 @@ constexpr SIZE defaultPreviewSize{400, 300};
 
 // One side of "WxH": decimal digits only, above 0, at most nine digits so
 // that it fits an int.
-bool ParseSide(const CString& text, LONG& side)
-{
+bool ParseSide(const CString& text, LONG& side) {
     if (text.IsEmpty() || text.GetLength() > 9)
         return false;
     side = 0;
@@ -28,8 +27,7 @@ bool ParseSide(const CString& text, LONG& side)
     return side > 0;
 }
 
-SIZE ParseSize(const CString& text)
-{
+SIZE ParseSize(const CString& text) {
     const int separator = text.FindOneOf(L"xX");
     SIZE size{};
     if (separator < 0 || !ParseSide(text.Left(separator), size.cx) || !ParseSide(text.Mid(separator + 1), size.cy))
@@ -37,8 +35,7 @@ SIZE ParseSize(const CString& text)
     return size;
 }
 
-SIZE PreviewSize(const CommandArguments& args, const RECT& stored)
-{
+SIZE PreviewSize(const CommandArguments& args, const RECT& stored) {
     if (args.Has(L"size"))
         return ParseSize(args.Value(L"size"));
     const LONG width = stored.right - stored.left;
@@ -46,12 +43,11 @@ SIZE PreviewSize(const CommandArguments& args, const RECT& stored)
     return width > 0 && height > 0 ? SIZE{width, height} : defaultPreviewSize;
 }
 
-} // namespace
+}  // namespace
 
 // The object as the editor's design view shows it: the host's white
 // background, then whatever the object paints into its rectangle.
-void RunPreviewCommand(std::span<const CString> words, HostContext& host)
-{
+void RunPreviewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"preview", words, {{L"object", OptionValues::one}, {L"size", OptionValues::one}});
     args.ExpectPositional(2, 2, L"PROJECT OUT.bmp [--object N] [--size WxH]");
     const CString& given = args.Positional()[1];

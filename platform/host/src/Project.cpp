@@ -6,16 +6,14 @@
 #include <cwctype>
 #include <limits>
 
-int Project::ObjectCount() const noexcept
-{
+int Project::ObjectCount() const noexcept {
     int count = 0;
     for (const Page& page : pages)
         count += static_cast<int>(page.objects.size());
     return count;
 }
 
-PageObject& Project::ObjectAt(int index)
-{
+PageObject& Project::ObjectAt(int index) {
     int remaining = index;
     if (remaining >= 1) {
         for (Page& page : pages) {
@@ -29,8 +27,7 @@ PageObject& Project::ObjectAt(int index)
     throw HostError(message);
 }
 
-int Project::UnusedNumber() const
-{
+int Project::UnusedNumber() const {
     int highest = 0;
     for (const Page& page : pages)
         for (const PageObject& object : page.objects)
@@ -40,15 +37,13 @@ int Project::UnusedNumber() const
     return highest + 1;
 }
 
-CString HtmlIdFor(int number)
-{
+CString HtmlIdFor(int number) {
     CString id;
     id.Format(L"montage%d", number);
     return id;
 }
 
-bool IsHtmlId(const CString& id)
-{
+bool IsHtmlId(const CString& id) {
     if (id.IsEmpty())
         return false;
     for (int i = 0; i < id.GetLength(); ++i) {

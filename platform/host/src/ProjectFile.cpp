@@ -15,26 +15,23 @@
 
 namespace {
 
-void WriteStrings(CArchive& ar, const std::vector<CString>& strings)
-{
+void WriteStrings(CArchive& ar, const std::vector<CString>& strings) {
     ar.WriteCount(strings.size());
     for (const CString& text : strings)
         ar << text;
 }
 
-std::vector<CString> ReadStrings(CArchive& ar)
-{
+std::vector<CString> ReadStrings(CArchive& ar) {
     std::vector<CString> strings(ar.ReadCount());
     for (CString& text : strings)
         ar >> text;
     return strings;
 }
 
-void WriteObject(CArchive& ar, const PageObject& object)
-{
+void WriteObject(CArchive& ar, const PageObject& object) {
     ar << object.moduleFileName << object.number << object.htmlId;
-    ar << static_cast<int>(object.rect.left) << static_cast<int>(object.rect.top)
-       << static_cast<int>(object.rect.right) << static_cast<int>(object.rect.bottom);
+    ar << static_cast<int>(object.rect.left) << static_cast<int>(object.rect.top) << static_cast<int>(object.rect.right)
+       << static_cast<int>(object.rect.bottom);
     object.object->Serialize(ar);
     ar << objectEndMark;
 }
@@ -43,8 +40,7 @@ class ProjectReader {
 public:
     ProjectReader(const CString& path, ObjectFactory& factory) : m_path(path), m_factory(factory) {}
 
-    Project Read(CArchive& ar)
-    {
+    Project Read(CArchive& ar) {
         DWORD tag = 0;
         int format = 0;
         ar >> tag;
@@ -69,14 +65,10 @@ public:
         return project;
     }
 
-    [[noreturn]] void Damaged(const CString& why) const
-    {
-        throw HostError(m_path + L" is damaged: " + why);
-    }
+    [[noreturn]] void Damaged(const CString& why) const { throw HostError(m_path + L" is damaged: " + why); }
 
 private:
-    void ReadPage(CArchive& ar, Page& page)
-    {
+    void ReadPage(CArchive& ar, Page& page) {
         ar >> page.name >> page.fileName >> page.folder;
         if (!IsPlainFileName(page.fileName) || !IsRelativeFolder(page.folder))
             Damaged(L"a page has an unusable file name or folder");
@@ -86,8 +78,7 @@ private:
             ReadObject(ar, page, ++index, object);
     }
 
-    void ReadObject(CArchive& ar, const Page& page, int index, PageObject& object)
-    {
+    void ReadObject(CArchive& ar, const Page& page, int index, PageObject& object) {
         int left = 0, top = 0, right = 0, bottom = 0;
         ar >> object.moduleFileName >> object.number >> object.htmlId >> left >> top >> right >> bottom;
         object.rect = RECT{left, top, right, bottom};
@@ -108,10 +99,9 @@ private:
     ObjectFactory& m_factory;
 };
 
-} // namespace
+}  // namespace
 
-bool IsRelativeFolder(const CString& folder)
-{
+bool IsRelativeFolder(const CString& folder) {
     int start = 0;
     while (start >= 0 && start < folder.GetLength()) {
         const int separator = folder.Find(L'\\', start);
@@ -123,8 +113,7 @@ bool IsRelativeFolder(const CString& folder)
     return folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\';
 }
 
-Project LoadProject(const CString& path, ObjectFactory& factory)
-{
+Project LoadProject(const CString& path, ObjectFactory& factory) {
     CFile file;
     CFileException error;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error))
@@ -145,8 +134,7 @@ Project LoadProject(const CString& path, ObjectFactory& factory)
     }
 }
 
-void SaveProject(const CString& path, const Project& project)
-{
+void SaveProject(const CString& path, const Project& project) {
     const CString temporary = path + L".saving";
     CFile file;
     CFileException error;

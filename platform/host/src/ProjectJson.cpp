@@ -11,8 +11,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json ObjectToJson(PageObject& placed, int index)
-{
+Json ObjectToJson(PageObject& placed, int index) {
     const RECT& r = placed.rect;
     Json object = Json::object();
     object["object"] = index;
@@ -25,8 +24,7 @@ Json ObjectToJson(PageObject& placed, int index)
     return object;
 }
 
-Json ModuleToJson(ExtensionModule& module, const CString& fileName)
-{
+Json ModuleToJson(ExtensionModule& module, const CString& fileName) {
     const SIZE bitmap = module.ToolbarBitmapSize();
     Json json = Json::object();
     json["file"] = ToUtf8(fileName);
@@ -36,10 +34,9 @@ Json ModuleToJson(ExtensionModule& module, const CString& fileName)
     return json;
 }
 
-} // namespace
+}  // namespace
 
-nlohmann::ordered_json ProjectToJson(Project& project, ModuleSet& modules)
-{
+nlohmann::ordered_json ProjectToJson(Project& project, ModuleSet& modules) {
     Json pages = Json::array();
     std::set<CString> moduleNames;
     int index = 0;

@@ -5,8 +5,7 @@
 #include "ProjectFile.h"
 #include "Publisher.h"
 
-void RunPublishCommand(std::span<const CString> words, HostContext& host)
-{
+void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(
         L"publish", words,
         {{L"folders", OptionValues::one}, {L"shared", OptionValues::one}, {L"root", OptionValues::one}});

@@ -17,8 +17,7 @@ namespace {
 // Copies a file the objects asked for into the page's folder, into the
 // sub-folder of its extension; returns the address the page uses for it.
 CString PublishInclude(const CString& name, const CString& pageFolder, const PublishSettings& settings,
-                       const HostApplication& application)
-{
+                       const HostApplication& application) {
     if (!IsPlainFileName(name))
         throw HostError(L"an object asked to include '" + name + L"', which is not a file name");
     const CString source = application.InstalledFile(name);
@@ -35,16 +34,15 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
 }
 
 CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
-                    const HostApplication& application, const ProgressCallback& progress)
-{
+                    const HostApplication& application, const ProgressCallback& progress) {
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
     CreateFolders(pageFolder);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
         ObjectFragments fragments = CollectFragments(*object.object, includes);
-        placed.push_back({WithIdentifier(std::move(fragments), object.htmlId), object.rect,
-                          object.object->GetDisplayMode() == 1});
+        placed.push_back(
+            {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
         const int pictures = object.object->GetAssetCount();
         if (pictures >= progressPictureCount) {
             CString line;
@@ -63,10 +61,9 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
     return path;
 }
 
-} // namespace
+}  // namespace
 
-void CreateFolders(const CString& folder)
-{
+void CreateFolders(const CString& folder) {
     CString path = folder;
     path.TrimRight(L'\\');
     if (path.IsEmpty() || GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
@@ -82,8 +79,7 @@ void CreateFolders(const CString& folder)
 }
 
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
-                                    const ProgressCallback& progress)
-{
+                                    const ProgressCallback& progress) {
     const CString folder = WithTrailingBackslash(siteFolder);
     std::vector<CString> pages;
     for (Page& page : project.pages)

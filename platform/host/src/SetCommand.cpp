@@ -8,8 +8,7 @@
 
 #include <cstdint>
 
-void RunSetCommand(std::span<const CString> words, HostContext& host)
-{
+void RunSetCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"set", words, {{L"object", OptionValues::one}});
     args.ExpectPositional(2, SIZE_MAX, L"PROJECT [--object N] FIELD=VALUE ...");
     const CString path = FullWindowsPath(args.Positional()[0]);

@@ -13,15 +13,13 @@ struct FolderNode {
     std::vector<const Page*> pages;
 };
 
-CString PageUrl(const Page& page)
-{
+CString PageUrl(const Page& page) {
     CString url = page.folder.IsEmpty() ? page.fileName : page.folder + L"\\" + page.fileName;
     url.Replace(L'\\', L'/');
     return url;
 }
 
-void Write(const FolderNode& node, CString& xml)
-{
+void Write(const FolderNode& node, CString& xml) {
     for (const Page* page : node.pages)
         xml += L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageUrl(*page)) + L"\"/>";
     for (const auto& [name, folder] : node.folders) {
@@ -31,10 +29,9 @@ void Write(const FolderNode& node, CString& xml)
     }
 }
 
-} // namespace
+}  // namespace
 
-CString BuildSiteStructure(const Project& project)
-{
+CString BuildSiteStructure(const Project& project) {
     FolderNode top;
     for (const Page& page : project.pages) {
         FolderNode* node = &top;

@@ -4,8 +4,7 @@
 
 #include <limits>
 
-std::string ToUtf8(const CString& text)
-{
+std::string ToUtf8(const CString& text) {
     if (text.IsEmpty())
         return {};
     const int size = WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
@@ -14,8 +13,7 @@ std::string ToUtf8(const CString& text)
     return result;
 }
 
-CString FromUtf8(std::string_view text)
-{
+CString FromUtf8(std::string_view text) {
     if (text.empty() || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return {};
     const int length = static_cast<int>(text.size());

@@ -7,8 +7,7 @@
 
 #include <limits>
 
-std::vector<BYTE> ReadWholeFile(const CString& path)
-{
+std::vector<BYTE> ReadWholeFile(const CString& path) {
     try {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
         const ULONGLONG length = file.GetLength();
@@ -23,8 +22,7 @@ std::vector<BYTE> ReadWholeFile(const CString& path)
     }
 }
 
-void WriteWholeFile(const CString& path, const void* data, std::size_t size)
-{
+void WriteWholeFile(const CString& path, const void* data, std::size_t size) {
     try {
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
         file.Write(data, static_cast<UINT>(size));

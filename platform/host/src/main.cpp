@@ -10,8 +10,7 @@
 #include <exception>
 #include <vector>
 
-int wmain(int argc, wchar_t** argv)
-{
+int wmain(int argc, wchar_t** argv) {
     try {
         // Not const: the modules write its profile through AfxGetApp.
         HostApplication application;

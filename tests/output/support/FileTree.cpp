@@ -12,23 +12,20 @@
 
 namespace {
 
-CString ParentOf(const CString& path)
-{
+CString ParentOf(const CString& path) {
     return path.Left(path.ReverseFind(L'\\') + 1);
 }
 
-} // namespace
+}  // namespace
 
-void WriteFileBytes(const CString& path, std::string_view bytes)
-{
+void WriteFileBytes(const CString& path, std::string_view bytes) {
     CreatePath(ParentOf(path));
     CFile file(path, CFile::modeCreate | CFile::modeWrite);
     file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
     file.Close();
 }
 
-std::string ReadFileBytes(const CString& path)
-{
+std::string ReadFileBytes(const CString& path) {
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::shareDenyNone))
         return {};
@@ -37,20 +34,17 @@ std::string ReadFileBytes(const CString& path)
     return bytes;
 }
 
-bool FileExists(const CString& path)
-{
+bool FileExists(const CString& path) {
     const DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool FolderExists(const CString& path)
-{
+bool FolderExists(const CString& path) {
     const DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-void RemoveTree(const CString& folder)
-{
+void RemoveTree(const CString& folder) {
     CString root(folder);
     root.TrimRight(L'\\');
     CFileFind find;
@@ -68,8 +62,7 @@ void RemoveTree(const CString& folder)
     RemoveDirectoryW(root);
 }
 
-CString FromUtf8(std::string_view text)
-{
+CString FromUtf8(std::string_view text) {
     const int size = static_cast<int>(text.size());
     const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
     std::vector<wchar_t> wide(static_cast<std::size_t>(length) + 1);
@@ -77,17 +70,14 @@ CString FromUtf8(std::string_view text)
     return CString(wide.data(), length);
 }
 
-std::string ToUtf8(const CString& text)
-{
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
+std::string ToUtf8(const CString& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.GetString(), text.GetLength(), utf8.data(), size, nullptr, nullptr);
     return utf8;
 }
 
-CTempFolder::CTempFolder()
-{
+CTempFolder::CTempFolder() {
     wchar_t temp[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH + 1, temp);
     static int serial = 0;
@@ -99,29 +89,24 @@ CTempFolder::CTempFolder()
     }
 }
 
-CTempFolder::~CTempFolder()
-{
+CTempFolder::~CTempFolder() {
     RemoveTree(m_path);
 }
 
-CLightboxRoot::CLightboxRoot() : m_path(GetProgramFolder() + L"lightbox\\")
-{
+CLightboxRoot::CLightboxRoot() : m_path(GetProgramFolder() + L"lightbox\\") {
     // A run that stopped half-way may have left its packages behind.
     RemoveTree(m_path);
     CreatePath(m_path);
 }
 
-CLightboxRoot::~CLightboxRoot()
-{
+CLightboxRoot::~CLightboxRoot() {
     RemoveTree(m_path);
 }
 
-void CLightboxRoot::AddFile(const CString& package, const CString& relativePath, std::string_view bytes) const
-{
+void CLightboxRoot::AddFile(const CString& package, const CString& relativePath, std::string_view bytes) const {
     WriteFileBytes(m_path + package + L"\\" + relativePath, bytes);
 }
 
-void CLightboxRoot::AddFolder(const CString& relativePath) const
-{
+void CLightboxRoot::AddFolder(const CString& relativePath) const {
     CreatePath(m_path + relativePath);
 }

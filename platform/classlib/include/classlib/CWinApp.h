@@ -22,8 +22,8 @@ public:
 
     // Point into the object's own copies; SetRegistryKey changes them.
     const wchar_t* m_pszAppName;
-    const wchar_t* m_pszRegistryKey;   // null until SetRegistryKey
-    const wchar_t* m_pszProfileName;   // the application's name
+    const wchar_t* m_pszRegistryKey;  // null until SetRegistryKey
+    const wchar_t* m_pszProfileName;  // the application's name
     // The application's main window, or null; owns modal windows opened
     // without a parent.
     CWnd* m_pMainWnd;

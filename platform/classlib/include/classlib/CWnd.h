@@ -175,5 +175,5 @@ private:
 
 // Registers (once per combination) a window class whose windows are created
 // through CWnd::CreateEx, and returns its name, valid for the process's life.
-CLASSLIB_API const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr,
-                                                HBRUSH background = nullptr, HICON icon = nullptr);
+CLASSLIB_API const wchar_t* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
+                                                HICON icon = nullptr);

@@ -25,9 +25,9 @@ class CWnd;
 using AFX_PMSGHANDLER = LRESULT (*)(CWnd& target, WPARAM wParam, LPARAM lParam);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT message;  // window message, WM_COMMAND, WM_NOTIFY or a reflected message
-    UINT code;     // notification code for WM_COMMAND and WM_NOTIFY entries, else 0
-    UINT id;       // control identifier for WM_COMMAND and WM_NOTIFY entries, else 0
+    UINT message;             // window message, WM_COMMAND, WM_NOTIFY or a reflected message
+    UINT code;                // notification code for WM_COMMAND and WM_NOTIFY entries, else 0
+    UINT id;                  // control identifier for WM_COMMAND and WM_NOTIFY entries, else 0
     AFX_PMSGHANDLER handler;  // null ends the table
 };
 
@@ -46,111 +46,111 @@ inline POINT AfxPointFromLParam(LPARAM lParam) {
 // (ON_CONTROL_REFLECT), out of the range of every real message.
 constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
-#define DECLARE_MESSAGE_MAP()                     \
-protected:                                        \
-    static const AFX_MSGMAP* GetThisMessageMap(); \
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+protected:                                                                                                             \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                            \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }     \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                     \
-        using ThisClass [[maybe_unused]] = theClass;                                      \
-        using TheBaseClass = baseClass;                                                   \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                                                \
+        return GetThisMessageMap();                                                                                    \
+    }                                                                                                                  \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        using TheBaseClass = baseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY messageEntries[] = {
 
-#define END_MESSAGE_MAP()                                                              \
-            {0, 0, 0, nullptr}};                                                       \
-        static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, messageEntries}; \
-        return &messageMap;                                                            \
+#define END_MESSAGE_MAP()                                                                                              \
+    { 0, 0, 0, nullptr }                                                                                               \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, messageEntries};                           \
+    return &messageMap;                                                                                                \
     }
 
 // Window messages. Each calls the member of the same name; the base class
 // members (CWnd) run the default processing.
-#define ON_WM_CREATE()                                                                         \
-    {WM_CREATE, 0, 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                       \
-         return static_cast<ThisClass&>(wnd).OnCreate(reinterpret_cast<CREATESTRUCTW*>(lParam)); \
+#define ON_WM_CREATE()                                                                                                 \
+    {WM_CREATE, 0, 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                                                \
+         return static_cast<ThisClass&>(wnd).OnCreate(reinterpret_cast<CREATESTRUCTW*>(lParam));                       \
      }},
 
-#define ON_WM_DESTROY()                                                 \
-    {WM_DESTROY, 0, 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {      \
-         static_cast<ThisClass&>(wnd).OnDestroy();                      \
-         return 0;                                                      \
+#define ON_WM_DESTROY()                                                                                                \
+    {WM_DESTROY, 0, 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {                                                      \
+         static_cast<ThisClass&>(wnd).OnDestroy();                                                                     \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_SIZE()                                                                          \
-    {WM_SIZE, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                  \
-         static_cast<ThisClass&>(wnd).OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); \
-         return 0;                                                                            \
+#define ON_WM_SIZE()                                                                                                   \
+    {WM_SIZE, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                           \
+         static_cast<ThisClass&>(wnd).OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));               \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_GETMINMAXINFO()                                                                \
-    {WM_GETMINMAXINFO, 0, 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {               \
-         static_cast<ThisClass&>(wnd).OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam)); \
-         return 0;                                                                           \
+#define ON_WM_GETMINMAXINFO()                                                                                          \
+    {WM_GETMINMAXINFO, 0, 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                                         \
+         static_cast<ThisClass&>(wnd).OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));                          \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_PAINT()                                               \
-    {WM_PAINT, 0, 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {     \
-         static_cast<ThisClass&>(wnd).OnPaint();                    \
-         return 0;                                                  \
+#define ON_WM_PAINT()                                                                                                  \
+    {WM_PAINT, 0, 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {                                                        \
+         static_cast<ThisClass&>(wnd).OnPaint();                                                                       \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_MOUSEMOVE()                                                                    \
-    {WM_MOUSEMOVE, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {            \
-         static_cast<ThisClass&>(wnd).OnMouseMove(static_cast<UINT>(wParam),                 \
-                                                  AfxPointFromLParam(lParam)); \
-         return 0;                                                                           \
+#define ON_WM_MOUSEMOVE()                                                                                              \
+    {WM_MOUSEMOVE, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                      \
+         static_cast<ThisClass&>(wnd).OnMouseMove(static_cast<UINT>(wParam), AfxPointFromLParam(lParam));              \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_LBUTTONUP()                                                                    \
-    {WM_LBUTTONUP, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {            \
-         static_cast<ThisClass&>(wnd).OnLButtonUp(static_cast<UINT>(wParam),                 \
-                                                  AfxPointFromLParam(lParam)); \
-         return 0;                                                                           \
+#define ON_WM_LBUTTONUP()                                                                                              \
+    {WM_LBUTTONUP, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                      \
+         static_cast<ThisClass&>(wnd).OnLButtonUp(static_cast<UINT>(wParam), AfxPointFromLParam(lParam));              \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_KEYDOWN()                                                                         \
-    {WM_KEYDOWN, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                 \
-         static_cast<ThisClass&>(wnd).OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); \
-         return 0;                                                                              \
+#define ON_WM_KEYDOWN()                                                                                                \
+    {WM_KEYDOWN, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                        \
+         static_cast<ThisClass&>(wnd).OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));            \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_KILLFOCUS()                                                            \
-    {WM_KILLFOCUS, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM) -> LRESULT {           \
-         static_cast<ThisClass&>(wnd).OnKillFocus(reinterpret_cast<HWND>(wParam));   \
-         return 0;                                                                   \
+#define ON_WM_KILLFOCUS()                                                                                              \
+    {WM_KILLFOCUS, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM) -> LRESULT {                                             \
+         static_cast<ThisClass&>(wnd).OnKillFocus(reinterpret_cast<HWND>(wParam));                                     \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_ACTIVATEAPP()                                                                          \
-    {WM_ACTIVATEAPP, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                  \
-         static_cast<ThisClass&>(wnd).OnActivateApp(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam)); \
-         return 0;                                                                                   \
+#define ON_WM_ACTIVATEAPP()                                                                                            \
+    {WM_ACTIVATEAPP, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                    \
+         static_cast<ThisClass&>(wnd).OnActivateApp(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam));            \
+         return 0;                                                                                                     \
      }},
 
-#define ON_WM_QUERYNEWPALETTE()                                              \
-    {WM_QUERYNEWPALETTE, 0, 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {    \
-         return static_cast<ThisClass&>(wnd).OnQueryNewPalette();            \
-     }},
+#define ON_WM_QUERYNEWPALETTE()                                                                                        \
+    {WM_QUERYNEWPALETTE, 0, 0,                                                                                         \
+     [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT { return static_cast<ThisClass&>(wnd).OnQueryNewPalette(); }},
 
-#define ON_WM_PALETTECHANGED()                                                            \
-    {WM_PALETTECHANGED, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM) -> LRESULT {           \
-         static_cast<ThisClass&>(wnd).OnPaletteChanged(reinterpret_cast<HWND>(wParam));   \
-         return 0;                                                                        \
+#define ON_WM_PALETTECHANGED()                                                                                         \
+    {WM_PALETTECHANGED, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM) -> LRESULT {                                        \
+         static_cast<ThisClass&>(wnd).OnPaletteChanged(reinterpret_cast<HWND>(wParam));                                \
+         return 0;                                                                                                     \
      }},
 
 // Any message, handled by LRESULT memberFxn(WPARAM, LPARAM).
-#define ON_MESSAGE(message, memberFxn)                                           \
-    {message, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {     \
-         return static_cast<ThisClass&>(wnd).memberFxn(wParam, lParam);          \
+#define ON_MESSAGE(message, memberFxn)                                                                                 \
+    {message, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                           \
+         return static_cast<ThisClass&>(wnd).memberFxn(wParam, lParam);                                                \
      }},
 
 // A control's WM_COMMAND notification, handled by void memberFxn(). Menu
 // and accelerator commands arrive with code 0, the code of BN_CLICKED.
-#define ON_CONTROL(notifyCode, id, memberFxn)                                                 \
-    {WM_COMMAND, static_cast<UINT>(notifyCode), static_cast<UINT>(id),                       \
-     [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {                                               \
-         static_cast<ThisClass&>(wnd).memberFxn();                                            \
-         return 0;                                                                            \
+#define ON_CONTROL(notifyCode, id, memberFxn)                                                                          \
+    {WM_COMMAND, static_cast<UINT>(notifyCode), static_cast<UINT>(id), [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {      \
+         static_cast<ThisClass&>(wnd).memberFxn();                                                                     \
+         return 0;                                                                                                     \
      }},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
@@ -158,19 +158,18 @@ protected:                                        \
 
 // A control's WM_NOTIFY notification, handled by
 // void memberFxn(NMHDR* header, LRESULT* result); result starts at 0.
-#define ON_NOTIFY(notifyCode, id, memberFxn)                                                  \
-    {WM_NOTIFY, static_cast<UINT>(notifyCode), static_cast<UINT>(id),                        \
-     [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                                        \
-         LRESULT result = 0;                                                                  \
-         static_cast<ThisClass&>(wnd).memberFxn(reinterpret_cast<NMHDR*>(lParam), &result);   \
-         return result;                                                                       \
+#define ON_NOTIFY(notifyCode, id, memberFxn)                                                                           \
+    {WM_NOTIFY, static_cast<UINT>(notifyCode), static_cast<UINT>(id),                                                  \
+     [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                                                                 \
+         LRESULT result = 0;                                                                                           \
+         static_cast<ThisClass&>(wnd).memberFxn(reinterpret_cast<NMHDR*>(lParam), &result);                            \
+         return result;                                                                                                \
      }},
 
 // In a control's own map: its WM_COMMAND notification, handled by the control
 // itself (void memberFxn()) and not passed on to its parent.
-#define ON_CONTROL_REFLECT(notifyCode, memberFxn)                                             \
-    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(notifyCode), 0,                         \
-     [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {                                               \
-         static_cast<ThisClass&>(wnd).memberFxn();                                            \
-         return 0;                                                                            \
+#define ON_CONTROL_REFLECT(notifyCode, memberFxn)                                                                      \
+    {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(notifyCode), 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {        \
+         static_cast<ThisClass&>(wnd).memberFxn();                                                                     \
+         return 0;                                                                                                     \
      }},
