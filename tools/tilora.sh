@@ -7,6 +7,7 @@
 #   tools/tilora.sh demo    ... and publish the demo gallery
 #   tools/tilora.sh bench   ... and run the benchmarks
 #   tools/tilora.sh screenshots  ... and remake the README's pictures
+#   tools/tilora.sh format  apply the house style (.clang-format) to every C++ file
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,7 +17,7 @@ shift || true
 
 debian_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
-  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm
+  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm clang-format
 )
 
 install_debian_packages() {
@@ -62,7 +63,16 @@ with_display() {
   fi
 }
 
+# Every C++ file the project tracks, in the style of .clang-format.
+format_sources() {
+  (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i --style=file)
+}
+
 install_debian_packages
+if [ "$job" = format ]; then
+  format_sources
+  exit 0
+fi
 install_npm_packages
 configure_and_build
 
@@ -81,7 +91,8 @@ case "$job" in
     fi
     ;;
   bench)
-    for b in "$build"/bin/bench_*.exe; do
+    # Benchmarks that lay out packages of their own sit in folders beside bin/.
+    for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
       [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
     done
     TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
@@ -90,5 +101,5 @@ case "$job" in
   screenshots)
     TILORA_BUILD="$build" with_display node "$root/tools/screenshots.mjs"
     ;;
-  *) echo "usage: $0 build|test|demo|bench|screenshots" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|demo|bench|screenshots|format" >&2; exit 2 ;;
 esac
