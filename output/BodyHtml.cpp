@@ -7,7 +7,7 @@
 #include "output/ImageUrls.h"
 #include "output/Paging.h"
 #include "output/ReservedLength.h"
-#include "output/TextView.h"
+#include "core/TextView.h"
 
 #include <cstddef>
 #include <string>
