@@ -1,16 +1,11 @@
 #include "core/Folders.h"
 
+#include <classlib/ModulePath.h>
+
 #include <windows.h>
 
-#include <cstdlib>
-
 CString GetProgramFolder() {
-    wchar_t program[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    wchar_t drive[_MAX_DRIVE] = {};
-    wchar_t directory[_MAX_DIR] = {};
-    _wsplitpath_s(program, drive, _MAX_DRIVE, directory, _MAX_DIR, nullptr, 0, nullptr, 0);
-    return CString(drive) + directory;
+    return AfxGetProgramFolder();
 }
 
 CString PathInFolder(const CString& folder, const wchar_t* name) {

@@ -6,6 +6,8 @@
 #include <classlib/CArchive.h>
 #include <classlib/CFile.h>
 
+#include <classlib/ScopedHandle.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -21,18 +23,13 @@ namespace {
 constexpr int pictureCount = 100000;
 constexpr int rounds = 5;
 
-struct HandleClose {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using OwnedHandle = std::unique_ptr<void, HandleClose>;
-
-OwnedHandle OpenFile(const std::wstring& path, DWORD access, DWORD disposition) {
+CKernelHandle OpenFile(const std::wstring& path, DWORD access, DWORD disposition) {
     HANDLE handle = CreateFileW(path.c_str(), access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         std::fprintf(stderr, "cannot open the file (error %lu)\n", GetLastError());
         std::exit(1);
     }
-    return OwnedHandle(handle);
+    return CKernelHandle(handle);
 }
 
 double BestMilliseconds(const std::function<void()>& run) {
@@ -69,18 +66,18 @@ void Load(CSitewrightExtension& gallery, const std::wstring& path) {
 }
 
 void WritePlain(const std::vector<BYTE>& bytes, const std::wstring& path) {
-    OwnedHandle file = OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS);
+    CKernelHandle file = OpenFile(path, GENERIC_WRITE, CREATE_ALWAYS);
     DWORD written = 0;
-    WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
 std::vector<BYTE> ReadPlain(const std::wstring& path) {
-    OwnedHandle file = OpenFile(path, GENERIC_READ, OPEN_EXISTING);
+    CKernelHandle file = OpenFile(path, GENERIC_READ, OPEN_EXISTING);
     LARGE_INTEGER size{};
-    GetFileSizeEx(file.get(), &size);
+    GetFileSizeEx(file.Get(), &size);
     std::vector<BYTE> bytes(static_cast<std::size_t>(size.QuadPart));
     DWORD read = 0;
-    ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+    ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
     bytes.resize(read);
     return bytes;
 }

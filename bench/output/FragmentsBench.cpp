@@ -2,6 +2,7 @@
 // for galleries of 1,000, 10,000 and 100,000 pictures, and a copy of a text
 // as long as their output, in one run. Prints the figures and the ratios.
 #include "FileTree.h"
+#include "LightboxRoot.h"
 #include "PublishTable.h"
 
 #include "core/ImageEntry.h"

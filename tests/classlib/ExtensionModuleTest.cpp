@@ -9,17 +9,14 @@
 #include "classlib/CArchiveException.h"
 #include "classlib/CDynLinkLibrary.h"
 
+#include <classlib/ScopedHandle.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 namespace {
-
-struct ModuleFree {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using LoadedModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleFree>;
 
 HINSTANCE Find(int id) {
     return AfxFindResourceHandle(MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
@@ -47,22 +44,22 @@ protected:
         AfxTermExtensionModule(resourcesModule);
     }
 
-    LoadedModule Load(const wchar_t* name) {
-        LoadedModule module(LoadLibraryW(name));
-        EXPECT_NE(module, nullptr) << "cannot load " << CString(name).GetString();
+    CLibraryHandle Load(const wchar_t* name) {
+        CLibraryHandle module(LoadLibraryW(name));
+        EXPECT_NE(module.Get(), nullptr) << "cannot load " << CString(name).GetString();
         return module;
     }
 
     // Links the resource-only module into the chain as its DllMain would.
     HMODULE LinkResources(BOOL system = FALSE) {
         resources = Load(L"classlib_test_resources.dll");
-        EXPECT_TRUE(AfxInitExtensionModule(resourcesModule, resources.get()));
+        EXPECT_TRUE(AfxInitExtensionModule(resourcesModule, resources.Get()));
         new CDynLinkLibrary(resourcesModule, system);
-        return resources.get();
+        return resources.Get();
     }
 
     HMODULE exe = nullptr;
-    LoadedModule resources;
+    CLibraryHandle resources;
     AFX_EXTENSION_MODULE resourcesModule{};
 };
 
@@ -74,9 +71,9 @@ TEST_F(ExtensionModuleTest, DefaultHandlesAreTheExe) {
 
 TEST_F(ExtensionModuleTest, LinkedExtensionResourcesAreFoundUntilItUnloads) {
     {
-        const LoadedModule extension = Load(L"classlib_test_extension.dll");
-        ASSERT_NE(extension, nullptr);
-        EXPECT_EQ(Find(IDR_EXTENSION_ONLY), extension.get());
+        const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
+        ASSERT_NE(extension.Get(), nullptr);
+        EXPECT_EQ(Find(IDR_EXTENSION_ONLY), extension.Get());
         EXPECT_EQ(TextOf(Find(IDR_EXTENSION_ONLY), IDR_EXTENSION_ONLY), "extension");
         EXPECT_EQ(Find(IDR_HOST_ONLY), exe) << "the resource handle comes first";
         EXPECT_EQ(Find(IDR_NOWHERE), exe);
@@ -85,14 +82,14 @@ TEST_F(ExtensionModuleTest, LinkedExtensionResourcesAreFoundUntilItUnloads) {
 }
 
 TEST_F(ExtensionModuleTest, ExtensionClassesRegisterWithTheirModuleOnly) {
-    const LoadedModule extension = Load(L"classlib_test_extension.dll");
-    ASSERT_NE(extension, nullptr);
+    const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
+    ASSERT_NE(extension.Get(), nullptr);
     const auto moduleRecord = reinterpret_cast<AFX_EXTENSION_MODULE* (*)()>(
-        reinterpret_cast<void*>(GetProcAddress(extension.get(), "TestExtensionModule")));
+        reinterpret_cast<void*>(GetProcAddress(extension.Get(), "TestExtensionModule")));
     ASSERT_NE(moduleRecord, nullptr);
     AFX_EXTENSION_MODULE& state = *moduleRecord();
     EXPECT_TRUE(state.bInitialized);
-    EXPECT_EQ(state.hModule, extension.get());
+    EXPECT_EQ(state.hModule, extension.Get());
     ASSERT_NE(state.pFirstSharedClass, nullptr);
     EXPECT_STREQ(state.pFirstSharedClass->m_lpszClassName, "CTestExtensionItem");
     EXPECT_EQ(state.pFirstSharedClass->m_pNextClass, nullptr);
@@ -114,35 +111,35 @@ TEST_F(ExtensionModuleTest, ExtensionClassesRegisterWithTheirModuleOnly) {
 
 TEST_F(ExtensionModuleTest, LibrariesAreSearchedInLinkOrder) {
     const HMODULE resourceDll = LinkResources();
-    const LoadedModule extension = Load(L"classlib_test_extension.dll");
+    const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
     EXPECT_EQ(Find(IDR_RESOURCES_ONLY), resourceDll);
-    EXPECT_EQ(Find(IDR_EXTENSION_ONLY), extension.get());
+    EXPECT_EQ(Find(IDR_EXTENSION_ONLY), extension.Get());
     EXPECT_EQ(TextOf(Find(IDR_SHARED_DATA), IDR_SHARED_DATA), "resources") << "linked first, found first";
 }
 
 TEST_F(ExtensionModuleTest, SystemLibrariesComeAfterTheOthers) {
     const HMODULE resourceDll = LinkResources(TRUE);
-    const LoadedModule extension = Load(L"classlib_test_extension.dll");
+    const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
     EXPECT_EQ(TextOf(Find(IDR_SHARED_DATA), IDR_SHARED_DATA), "extension");
     EXPECT_EQ(Find(IDR_RESOURCES_ONLY), resourceDll) << "a system library is still searched";
 }
 
 TEST_F(ExtensionModuleTest, ResourceHandleIsSearchedFirst) {
-    const LoadedModule extension = Load(L"classlib_test_extension.dll");
+    const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
     LinkResources();
-    AfxSetResourceHandle(extension.get());
-    EXPECT_EQ(AfxGetResourceHandle(), extension.get());
+    AfxSetResourceHandle(extension.Get());
+    EXPECT_EQ(AfxGetResourceHandle(), extension.Get());
     EXPECT_EQ(TextOf(Find(IDR_SHARED_DATA), IDR_SHARED_DATA), "extension");
-    EXPECT_EQ(Find(IDR_HOST_ONLY), extension.get()) << "the exe is not searched once the handle moved";
+    EXPECT_EQ(Find(IDR_HOST_ONLY), extension.Get()) << "the exe is not searched once the handle moved";
 }
 
 TEST_F(ExtensionModuleTest, TerminationUnlinksOnlyItsOwnModule) {
-    const LoadedModule extension = Load(L"classlib_test_extension.dll");
+    const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
     LinkResources();
     AfxTermExtensionModule(resourcesModule);
     EXPECT_FALSE(resourcesModule.bInitialized);
     EXPECT_EQ(Find(IDR_RESOURCES_ONLY), exe);
-    EXPECT_EQ(Find(IDR_EXTENSION_ONLY), extension.get());
+    EXPECT_EQ(Find(IDR_EXTENSION_ONLY), extension.Get());
     EXPECT_NE(CRuntimeClass::FromName("CTestExtensionItem"), nullptr);
 }
 
@@ -153,9 +150,9 @@ TEST_F(ExtensionModuleTest, InitialisationNeedsAModule) {
 }
 
 TEST_F(ExtensionModuleTest, ExceptionFromAnotherModuleIsCaughtHere) {
-    const LoadedModule extension = Load(L"classlib_test_extension.dll");
+    const CLibraryHandle extension = Load(L"classlib_test_extension.dll");
     const auto thrower =
-        reinterpret_cast<void (*)()>(reinterpret_cast<void*>(GetProcAddress(extension.get(), "ThrowFromExtension")));
+        reinterpret_cast<void (*)()>(reinterpret_cast<void*>(GetProcAddress(extension.Get(), "ThrowFromExtension")));
     ASSERT_NE(thrower, nullptr);
     try {
         thrower();

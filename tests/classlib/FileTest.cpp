@@ -2,6 +2,7 @@
 #include "classlib/CFileException.h"
 #include "classlib/CFileFind.h"
 #include "classlib/CMemFile.h"
+#include "classlib/ScopedHandle.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ protected:
 
     static void RemoveTree(const CString& path) {
         WIN32_FIND_DATAW data;
-        const HANDLE find = FindFirstFileW(path + L"*", &data);
-        if (find != INVALID_HANDLE_VALUE) {
+        const CFindHandle find(FindFirstFileW(path + L"*", &data));
+        if (find) {
             do {
                 const CString name(data.cFileName);
                 if (name == L"." || name == L"..")
@@ -52,8 +53,7 @@ protected:
                     RemoveTree(path + name + L"\\");
                 else
                     DeleteFileW(path + name);
-            } while (FindNextFileW(find, &data));
-            FindClose(find);
+            } while (FindNextFileW(find.Get(), &data));
         }
         RemoveDirectoryW(path);
     }

@@ -10,26 +10,16 @@
 #include <classlib/AfxResourceHandle.h>
 #include <classlib/CArchiveException.h>
 
+#include <classlib/ScopedHandle.h>
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
-
-struct LibraryFree {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-using OwnedLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFree>;
-
-struct BitmapDelete {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDelete>;
 
 std::wstring BesideThisProgram(const wchar_t* name) {
     wchar_t path[MAX_PATH] = {};
@@ -47,8 +37,8 @@ Function Export(HMODULE module, const char* name) {
 class LoadedModule : public testing::TestWithParam<const wchar_t*> {
 protected:
     void SetUp() override {
-        library.reset(LoadLibraryW(BesideThisProgram(GetParam()).c_str()));
-        ASSERT_NE(library, nullptr) << "error " << GetLastError();
+        library.Reset(LoadLibraryW(BesideThisProgram(GetParam()).c_str()));
+        ASSERT_NE(library.Get(), nullptr) << "error " << GetLastError();
         getDescription = Export<GetDescriptionFunc>(module(), "GetDescription");
         getToolbarText = Export<GetToolbarTextFunc>(module(), "GetToolbarText");
         getToolbarBitmap = Export<GetToolbarBitmapFunc>(module(), "GetToolbarBitmap");
@@ -57,9 +47,9 @@ protected:
         ASSERT_TRUE(getDescription && getToolbarText && getToolbarBitmap && createObject && deleteObject);
     }
 
-    HMODULE module() const { return library.get(); }
+    HMODULE module() const { return library.Get(); }
 
-    OwnedLibrary library;
+    CLibraryHandle library;
     GetDescriptionFunc getDescription = nullptr;
     GetToolbarTextFunc getToolbarText = nullptr;
     GetToolbarBitmapFunc getToolbarBitmap = nullptr;
@@ -110,10 +100,10 @@ TEST_P(LoadedModule, ToolbarBitmapIsTheModulesSixteenPixelMontage) {
     // The module joined the class library's resource chain when it loaded.
     EXPECT_EQ(AfxFindResourceHandle(MAKEINTRESOURCEW(32525), RT_BITMAP), module());
 
-    OwnedBitmap bitmap(getToolbarBitmap());
-    ASSERT_NE(bitmap, nullptr);
+    CBitmapHandle bitmap(getToolbarBitmap());
+    ASSERT_NE(bitmap.Get(), nullptr);
     DIBSECTION dib{};
-    ASSERT_EQ(GetObjectW(bitmap.get(), sizeof dib, &dib), static_cast<int>(sizeof dib));
+    ASSERT_EQ(GetObjectW(bitmap.Get(), sizeof dib, &dib), static_cast<int>(sizeof dib));
     EXPECT_EQ(dib.dsBm.bmWidth, 16);
     EXPECT_EQ(dib.dsBm.bmHeight, 16);
     EXPECT_EQ(dib.dsBm.bmBitsPixel, 24);
@@ -161,7 +151,7 @@ TEST_P(LoadedModule, VersionNamesTheModule) {
 
 TEST_P(LoadedModule, UnloadingLeavesTheResourceChain) {
     const HMODULE loaded = module();
-    library.reset();
+    library.Reset();
     EXPECT_NE(AfxFindResourceHandle(MAKEINTRESOURCEW(32525), RT_BITMAP), loaded);
 }
 
@@ -177,10 +167,10 @@ TEST_P(LoadedModule, DeletingNullDoesNothing) {
 class ModuleObject : public testing::Test {
 protected:
     void SetUp() override {
-        library.reset(LoadLibraryW(BesideThisProgram(L"Tilora.dll").c_str()));
-        ASSERT_NE(library, nullptr);
-        auto create = Export<CreateExtensionObjectFunc>(library.get(), "CreateExtensionObject");
-        deleteObject = Export<DeleteExtensionObjectFunc>(library.get(), "DeleteExtensionObject");
+        library.Reset(LoadLibraryW(BesideThisProgram(L"Tilora.dll").c_str()));
+        ASSERT_NE(library.Get(), nullptr);
+        auto create = Export<CreateExtensionObjectFunc>(library.Get(), "CreateExtensionObject");
+        deleteObject = Export<DeleteExtensionObjectFunc>(library.Get(), "DeleteExtensionObject");
         object = create();
         ASSERT_NE(object, nullptr);
     }
@@ -195,7 +185,7 @@ protected:
         return StoreBytes([this](CArchive& ar) { object->Serialize(ar); });
     }
 
-    OwnedLibrary library;
+    CLibraryHandle library;
     DeleteExtensionObjectFunc deleteObject = nullptr;
     ISitewrightExtension* object = nullptr;
 };
@@ -251,7 +241,7 @@ TEST_F(ModuleObject, TableHoldsEachOperationAtItsPlace) {
     };
     void* const* table = *reinterpret_cast<void* const* const*>(object);
     for (const Place& place : places) {
-        void* exported = reinterpret_cast<void*>(GetProcAddress(library.get(), place.symbol));
+        void* exported = reinterpret_cast<void*>(GetProcAddress(library.Get(), place.symbol));
         ASSERT_NE(exported, nullptr) << place.symbol;
         EXPECT_EQ(table[place.slot], exported) << place.symbol;
     }
@@ -347,7 +337,7 @@ TEST_F(ModuleObject, ArchiveEndOfFilePassesToTheHost) {
 
     object->SetID(8);
     const Bytes stored = Stored();
-    ISitewrightExtension* copy = Export<CreateExtensionObjectFunc>(library.get(), "CreateExtensionObject")();
+    ISitewrightExtension* copy = Export<CreateExtensionObjectFunc>(library.Get(), "CreateExtensionObject")();
     LoadBytes(stored, [copy](CArchive& ar) { copy->Serialize(ar); });
     EXPECT_EQ(reinterpret_cast<CSitewrightExtension*>(copy)->id, 8);
     deleteObject(copy);

@@ -4,7 +4,9 @@
 
 #include "CStringPrinting.h"
 #include "HostProcess.h"
-#include "TempFolder.h"
+#include "FileTree.h"
+
+#include <classlib/ModulePath.h>
 
 #include <PathForms.h>
 #include <Utf8.h>
@@ -16,12 +18,12 @@ namespace {
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    CTempFolder folder;
     CString project = folder.File(L"site.swp");
     CString picture = folder.File(L"a.jpg");
 
     void SetUp() override {
-        WriteFileBytes(picture, {0xFF, 0xD8, 0xFF});
+        WriteFileBytes(picture, "\xFF\xD8\xFF");
         Succeed({L"new", project, L"--images", picture});
     }
 
@@ -41,7 +43,7 @@ protected:
     // The run failed with one line on stderr holding the words, and left
     // the project's bytes as they were.
     void ExpectRefused(const std::vector<CString>& arguments, const std::string& words) {
-        const std::vector<BYTE> before = FileBytes(project);
+        const std::string before = ReadFileBytes(project);
         const HostRun run = RunHost(arguments);
         std::string shown;
         for (const CString& argument : arguments)
@@ -51,7 +53,7 @@ protected:
         EXPECT_EQ(run.errors.rfind("swhost: ", 0), 0u) << shown << ": " << run.errors;
         EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << shown << ": not one line: " << run.errors;
         EXPECT_NE(run.errors.find(words), std::string::npos) << shown << ": " << run.errors;
-        EXPECT_EQ(FileBytes(project), before) << shown;
+        EXPECT_EQ(ReadFileBytes(project), before) << shown;
         EXPECT_FALSE(FileExists(project + L".saving")) << shown;
     }
 };
@@ -59,7 +61,7 @@ protected:
 TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
     const CString missing = folder.File(L"missing.jpg");
     const CString garbage = folder.File(L"garbage.bin");
-    WriteFileBytes(garbage, {1, 2, 3});
+    WriteFileBytes(garbage, "\x01\x02\x03");
     struct Case {
         std::vector<CString> arguments;
         const char* words;
@@ -88,12 +90,12 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
 }
 
 TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused) {
-    std::vector<BYTE> damaged = FileBytes(project);
+    std::string damaged = ReadFileBytes(project);
     damaged.resize(damaged.size() / 2);
     WriteFileBytes(project, damaged);
     ExpectRefused({L"show", project}, "is damaged: it ends too early");
     ExpectRefused({L"set", project, L"spacing=1"}, "is damaged");
-    WriteFileBytes(project, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'r', 'o', 'j', 'e', 'c', 't'});
+    WriteFileBytes(project, "not a project");
     ExpectRefused({L"images", project, L"clear"}, "is not a swhost project");
     ExpectRefused({L"show", folder.File(L"none.swp")}, "cannot open the project");
 }
@@ -102,7 +104,7 @@ TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated) {
     const CString json = folder.File(L"bad.json");
     const CString other = folder.File(L"other.swp");
     for (const char* text : {"{\"spacing\": ", "{\"colour\": 1}", "{\"spacing\": true}"}) {
-        WriteFileBytes(json, std::vector<BYTE>(text, text + strlen(text)));
+        WriteFileBytes(json, text);
         const HostRun run = RunHost({L"new", other, L"--gallery", json});
         EXPECT_NE(run.exitCode, 0u) << text;
         EXPECT_FALSE(FileExists(other)) << text;
@@ -131,7 +133,7 @@ TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery) {
     gallery["images"].push_back("http://pictures.invalid/b.jpg|B \"quoted\"|two\r\nlines||_blank");
     const std::string text = gallery.dump();
     const CString json = folder.File(L"gallery.json");
-    WriteFileBytes(json, std::vector<BYTE>(text.begin(), text.end()));
+    WriteFileBytes(json, text);
 
     const CString copy = folder.File(L"copy.swp");
     Succeed({L"new", copy, L"--gallery", json});
@@ -143,12 +145,12 @@ TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem) {
     const std::string text =
         nlohmann::json{{"images", {ToUtf8(picture) + "|Title|Two\r\nlines|x.html|_top", ToUtf8(web)}}}.dump();
     const CString json = folder.File(L"gallery.json");
-    WriteFileBytes(json, std::vector<BYTE>(text.begin(), text.end()));
+    WriteFileBytes(json, text);
     const CString other = folder.File(L"other.swp");
     Succeed({L"new", other, L"--gallery", json});
 
     Succeed({L"images", other, L"collect", folder.File(L"collected")});
-    EXPECT_EQ(FileBytes(folder.File(L"collected\\a.jpg")), FileBytes(picture));
+    EXPECT_EQ(ReadFileBytes(folder.File(L"collected\\a.jpg")), ReadFileBytes(picture));
     EXPECT_EQ(Gallery(other)["images"],
               nlohmann::json::array(
                   {ToUtf8(folder.File(L"collected\\a.jpg")) + "|Title|Two\r\nlines|x.html|_top", ToUtf8(web)}));
@@ -156,7 +158,7 @@ TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem) {
     // A second picture of the same name would overwrite the first.
     const CString twin = folder.File(L"twin");
     CreateDirectoryW(twin, nullptr);
-    WriteFileBytes(twin + L"\\a.jpg", {1});
+    WriteFileBytes(twin + L"\\a.jpg", "\x01");
     Succeed({L"images", project, L"add", twin + L"\\a.jpg"});
     ExpectRefused({L"images", project, L"collect", folder.File(L"again")}, "two pictures are named a.jpg");
 }
@@ -219,11 +221,12 @@ TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {
 
 TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine) {
     // An installation whose build could not fetch the photographs.
-    TempFolder installation;
+    CTempFolder installation;
     for (const wchar_t* file : {L"swhost.exe", L"classlib.dll", L"Tilora.swx64"})
-        ASSERT_TRUE(CopyFileW(ProgramFolder() + file, installation.File(file), FALSE));
+        ASSERT_TRUE(CopyFileW(AfxGetProgramFolder() + file, installation.File(file), FALSE));
     CreateDirectoryW(installation.File(L"demo"), nullptr);
-    ASSERT_TRUE(CopyFileW(ProgramFolder() + L"demo\\photos.json", installation.File(L"demo\\photos.json"), FALSE));
+    ASSERT_TRUE(
+        CopyFileW(AfxGetProgramFolder() + L"demo\\photos.json", installation.File(L"demo\\photos.json"), FALSE));
 
     const HostRun run = RunHost({L"demo", folder.File(L"demo-site")}, installation.File(L"swhost.exe"));
     EXPECT_NE(run.exitCode, 0u);

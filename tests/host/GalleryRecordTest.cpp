@@ -4,7 +4,9 @@
 #include "CStringPrinting.h"
 
 #include <Utf8.h>
-#include "TempFolder.h"
+#include "FileTree.h"
+
+#include <classlib/ModulePath.h>
 
 #include <ArchiveBytes.h>
 #include <GalleryEditing.h>
@@ -37,7 +39,7 @@ GalleryRecord ChangedRecord() {
 
 class GalleryRecordTest : public ::testing::Test {
 protected:
-    ModuleSet modules{ProgramFolder()};
+    ModuleSet modules{AfxGetProgramFolder()};
     ExtensionObjectPtr object = modules.Create(L"Tilora.swx64");
 };
 
@@ -141,7 +143,7 @@ TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine) {
 }
 
 TEST(LightboxChoiceTest, ChoosingAPackageTakesItsOptionsUnlessTheyAreGiven) {
-    TempFolder installation;
+    CTempFolder installation;
     CreateDirectoryW(installation.File(L"lightbox"), nullptr);
     CreateDirectoryW(installation.File(L"lightbox\\box"), nullptr);
     std::ofstream(installation.File(L"lightbox\\box\\lightbox.ini").GetString())

@@ -2,7 +2,9 @@
 // modules reach through AfxGetApp, with the host's registry key and profile.
 
 #include "CStringPrinting.h"
-#include "TempFolder.h"
+#include "FileTree.h"
+
+#include <classlib/ModulePath.h>
 
 #include <HostApplication.h>
 
@@ -39,7 +41,7 @@ private:
 TEST(HostApplicationTest, IsTheProcesssApplicationWithTheHostsProfile) {
     const ProfileSection stored;
     {
-        HostApplication application(ProgramFolder());
+        HostApplication application(AfxGetProgramFolder());
         ASSERT_EQ(AfxGetApp(), &application);
         EXPECT_EQ(CString(AfxGetApp()->m_pszRegistryKey), L"Tilora Host");
         EXPECT_EQ(CString(AfxGetApp()->m_pszProfileName), L"swhost");

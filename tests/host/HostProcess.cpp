@@ -1,21 +1,18 @@
 #include "HostProcess.h"
 
-#include "TempFolder.h"
+#include "FileTree.h"
+
+#include <classlib/ModulePath.h>
 
 #include <Utf8.h>
+
+#include <classlib/ScopedHandle.h>
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
-#include <memory>
-
 namespace {
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 // Quoted as the C run time splits a command line.
 CString Quote(const CString& argument) {
@@ -35,35 +32,34 @@ CString Quote(const CString& argument) {
     return quoted + L"\"";
 }
 
-OwnedHandle InheritableFile(const CString& path) {
+CKernelHandle InheritableFile(const CString& path) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    return OwnedHandle(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
+    return CKernelHandle(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
 }
 
 std::string Text(const CString& path) {
-    const std::vector<BYTE> bytes = FileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
+    return ReadFileBytes(path);
 }
 
 }  // namespace
 
 HostRun RunHost(const std::vector<CString>& arguments, const CString& program) {
-    const CString exe = program.IsEmpty() ? ProgramFolder() + L"swhost.exe" : program;
+    const CString exe = program.IsEmpty() ? AfxGetProgramFolder() + L"swhost.exe" : program;
     CString commandLine = Quote(exe);
     for (const CString& argument : arguments)
         commandLine += L" " + Quote(argument);
 
-    const TempFolder streams;
+    const CTempFolder streams;
     HostRun run;
     {
-        const OwnedHandle output = InheritableFile(streams.File(L"out"));
-        const OwnedHandle errors = InheritableFile(streams.File(L"err"));
+        const CKernelHandle output = InheritableFile(streams.File(L"out"));
+        const CKernelHandle errors = InheritableFile(streams.File(L"err"));
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        startup.hStdOutput = output.get();
-        startup.hStdError = errors.get();
+        startup.hStdOutput = output.Get();
+        startup.hStdError = errors.Get();
         PROCESS_INFORMATION process{};
         if (!CreateProcessW(exe, commandLine.GetBuffer(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                             &process)) {
@@ -71,8 +67,8 @@ HostRun RunHost(const std::vector<CString>& arguments, const CString& program) {
             run.exitCode = 0xFFFFFFFF;
             return run;
         }
-        const OwnedHandle processHandle(process.hProcess);
-        const OwnedHandle threadHandle(process.hThread);
+        const CKernelHandle processHandle(process.hProcess);
+        const CKernelHandle threadHandle(process.hThread);
         WaitForSingleObject(process.hProcess, INFINITE);
         GetExitCodeProcess(process.hProcess, &run.exitCode);
     }

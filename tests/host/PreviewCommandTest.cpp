@@ -3,7 +3,9 @@
 
 #include "CStringPrinting.h"
 #include "HostProcess.h"
-#include "TempFolder.h"
+#include "FileTree.h"
+
+#include <classlib/ModulePath.h>
 
 #include <ModuleSet.h>
 #include <PathForms.h>
@@ -64,7 +66,7 @@ bool IsDark(COLORREF colour) {
 
 class PreviewCommandTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    CTempFolder folder;
     CString project = folder.File(L"site.swp");
     CString picture = folder.File(L"preview.bmp");
 
@@ -79,7 +81,8 @@ protected:
         EXPECT_EQ(run.exitCode, 0u) << run.errors;
         EXPECT_EQ(run.errors, "");
         EXPECT_EQ(run.output, ToUtf8(written) + "\n");
-        std::optional<BmpPicture> read = BmpPicture::Read(FileBytes(written));
+        const std::string bytes = ReadFileBytes(written);
+        std::optional<BmpPicture> read = BmpPicture::Read(std::vector<BYTE>(bytes.begin(), bytes.end()));
         EXPECT_TRUE(read.has_value()) << "not a 24-bit .bmp file: " << ToUtf8(written);
         return read.value_or(BmpPicture{});
     }
@@ -130,7 +133,7 @@ TEST_F(PreviewCommandTest, EachObjectTakesItsOwnSizeOr400x300WithoutOne) {
         {{300, 10, 100, 90}, 400, 300},  {{0, 90, 50, 10}, 400, 300},
     };
     {
-        ModuleSet modules(ProgramFolder());
+        ModuleSet modules(AfxGetProgramFolder());
         Project stored;
         Page& page = stored.pages.emplace_back();
         page.name = L"Home";

@@ -5,7 +5,7 @@
 
 #include <Utf8.h>
 #include "FakeExtension.h"
-#include "TempFolder.h"
+#include "FileTree.h"
 
 #include <HostError.h>
 #include <ProjectFile.h>
@@ -45,7 +45,7 @@ Project SampleProject(FakeFactory& factory) {
 
 class ProjectFileTest : public ::testing::Test {
 protected:
-    TempFolder folder;
+    CTempFolder folder;
     FakeFactory factory;
     CString path = folder.File(L"site.swp");
 };
@@ -115,31 +115,31 @@ INSTANTIATE_TEST_SUITE_P(Objects, MisreadingObjectTest,
 
 TEST_F(ProjectFileTest, AFailedSaveLeavesThePreviousFile) {
     SaveProject(path, SampleProject(factory));
-    const std::vector<BYTE> before = FileBytes(path);
+    const std::string before = ReadFileBytes(path);
 
     factory.behaviour = FakeBehaviour::failsToStore;
     EXPECT_THROW(SaveProject(path, SampleProject(factory)), HostError);
-    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_FALSE(FileExists(path + L".saving"));
 }
 
 TEST_F(ProjectFileTest, EveryCutOfTheFileIsRefused) {
     SaveProject(path, SampleProject(factory));
-    const std::vector<BYTE> whole = FileBytes(path);
+    const std::string whole = ReadFileBytes(path);
     for (std::size_t length = 0; length < whole.size(); ++length) {
-        WriteFileBytes(path, std::vector<BYTE>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)));
+        WriteFileBytes(path, std::string_view(whole).substr(0, length));
         EXPECT_THROW(LoadProject(path, factory), HostError) << "cut at " << length << " of " << whole.size();
     }
 }
 
 TEST_F(ProjectFileTest, ForeignAndExtendedFilesAreRefused) {
     SaveProject(path, SampleProject(factory));
-    std::vector<BYTE> longer = FileBytes(path);
-    longer.push_back(0);
+    std::string longer = ReadFileBytes(path);
+    longer.push_back('\0');
     WriteFileBytes(path, longer);
     EXPECT_THROW(LoadProject(path, factory), HostError);
 
-    WriteFileBytes(path, {'<', 'h', 't', 'm', 'l', '>', 0, 0, 0, 0});
+    WriteFileBytes(path, std::string_view("<html>\0\0\0\0", 10));
     EXPECT_THROW(LoadProject(path, factory), HostError);
     EXPECT_THROW(LoadProject(folder.File(L"missing.swp"), factory), HostError);
 }

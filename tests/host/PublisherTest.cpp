@@ -2,7 +2,9 @@
 // it where their tags point, and two galleries on one page.
 
 #include "CStringPrinting.h"
-#include "TempFolder.h"
+#include "FileTree.h"
+
+#include <classlib/ModulePath.h>
 
 #include <GalleryEditing.h>
 #include <HostApplication.h>
@@ -18,8 +20,8 @@ namespace {
 
 class PublisherTest : public ::testing::Test {
 protected:
-    TempFolder folder;
-    HostApplication application{ProgramFolder()};
+    CTempFolder folder;
+    HostApplication application{AfxGetProgramFolder()};
     ModuleSet modules{application.ProgramFolder()};
     Project project;
     std::vector<CString> progress;
@@ -46,7 +48,7 @@ protected:
     }
 
     CString Picture(const wchar_t* name) {
-        WriteFileBytes(folder.File(name), {0xFF, 0xD8, 0xFF});
+        WriteFileBytes(folder.File(name), "\xFF\xD8\xFF");
         return folder.File(name) + L"|||||";
     }
 
@@ -55,8 +57,7 @@ protected:
         const std::vector<CString> pages = PublishProject(project, folder.File(L"site"), application,
                                                           [this](const CString& line) { progress.push_back(line); });
         EXPECT_EQ(pages, std::vector<CString>{folder.File(L"site\\index.html")});
-        const std::vector<BYTE> bytes = FileBytes(folder.File(L"site\\index.html"));
-        return std::string(bytes.begin(), bytes.end());
+        return ReadFileBytes(folder.File(L"site\\index.html"));
     }
 };
 
@@ -70,8 +71,8 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     ASSERT_NE(jquery, std::string::npos);
     ASSERT_NE(montage, std::string::npos);
     EXPECT_LT(jquery, montage);
-    EXPECT_EQ(FileBytes(folder.File(L"site\\scripts\\jquery-1.12.4.min.js")),
-              FileBytes(application.InstalledFile(L"jquery-1.12.4.min.js")));
+    EXPECT_EQ(ReadFileBytes(folder.File(L"site\\scripts\\jquery-1.12.4.min.js")),
+              ReadFileBytes(application.InstalledFile(L"jquery-1.12.4.min.js")));
     EXPECT_TRUE(FileExists(folder.File(L"site\\scripts\\jquery.montage.min.js")));
     EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a.jpg")));
     EXPECT_TRUE(FileExists(folder.File(L"site\\images\\b.jpg")));

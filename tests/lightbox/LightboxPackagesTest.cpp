@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "LightboxRoot.h"
 #include "CStringPrinting.h"
 
 #include "lightbox/LightboxPackages.h"

@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "Utf8Text.h"
 #include "OutputFixtures.h"
 #include "CStringPrinting.h"
 

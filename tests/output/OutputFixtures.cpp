@@ -1,6 +1,7 @@
 #include "OutputFixtures.h"
 
 #include "FileTree.h"
+#include "LightboxRoot.h"
 
 #include "core/ImageEntry.h"
 #include "core/Folders.h"

@@ -1,4 +1,6 @@
 #include "FileTree.h"
+#include "Utf8Text.h"
+#include "LightboxRoot.h"
 #include "CStringPrinting.h"
 #include "PublishTable.h"
 

@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "Utf8Text.h"
 #include "CStringPrinting.h"
 #include "PublishTable.h"
 

@@ -4,7 +4,7 @@
 
 IMPLEMENT_DYNAMIC(CFileFind, CObject)
 
-CFileFind::CFileFind() noexcept : m_hFind(INVALID_HANDLE_VALUE) {}
+CFileFind::CFileFind() noexcept = default;
 
 CFileFind::~CFileFind() {
     Close();
@@ -14,8 +14,8 @@ BOOL CFileFind::FindFile(const wchar_t* pattern) {
     Close();
     if (!pattern || !*pattern)
         pattern = L"*.*";
-    m_hFind = FindFirstFileW(pattern, &m_next);
-    if (m_hFind == INVALID_HANDLE_VALUE)
+    m_hFind.Reset(FindFirstFileW(pattern, &m_next));
+    if (!m_hFind)
         return FALSE;
     m_hasNext = true;
     // Paths of the entries are made from the folder of the full pattern.
@@ -28,14 +28,12 @@ BOOL CFileFind::FindNextFile() {
         return FALSE;
     m_current = m_next;
     m_hasCurrent = true;
-    m_hasNext = ::FindNextFileW(m_hFind, &m_next) != FALSE;
+    m_hasNext = ::FindNextFileW(m_hFind.Get(), &m_next) != FALSE;
     return m_hasNext;
 }
 
 void CFileFind::Close() noexcept {
-    if (m_hFind != INVALID_HANDLE_VALUE)
-        FindClose(m_hFind);
-    m_hFind = INVALID_HANDLE_VALUE;
+    m_hFind.Reset();
     m_hasNext = false;
     m_hasCurrent = false;
 }

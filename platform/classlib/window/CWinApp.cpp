@@ -1,9 +1,9 @@
 #include "classlib/CWinApp.h"
 
 #include "classlib/CWnd.h"
+#include "classlib/ModulePath.h"
+#include "classlib/ScopedHandle.h"
 #include "../src/PathName.h"
-
-#include <string>
 
 IMPLEMENT_DYNAMIC(CWinApp, CObject)
 
@@ -12,32 +12,11 @@ namespace {
 CWinApp* application = nullptr;
 
 CString ProgramTitle() {
-    std::wstring path(MAX_PATH, L'\0');
-    DWORD length = 0;
-    while ((length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size())
-        path.resize(path.size() * 2);
-    return classlib::detail::TitleOf(classlib::detail::NameOf(CString(path.c_str(), static_cast<int>(length))));
+    return classlib::detail::TitleOf(classlib::detail::NameOf(AfxGetModulePath()));
 }
 
-// An open registry key, closed with the object.
-class RegistryKey {
-public:
-    RegistryKey() = default;
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-    ~RegistryKey() {
-        if (m_key)
-            ::RegCloseKey(m_key);
-    }
-    HKEY* Receive() { return &m_key; }
-    HKEY Get() const { return m_key; }
-
-private:
-    HKEY m_key = nullptr;
-};
-
 // The profile section's key: created for writing, only opened for reading.
-bool OpenSection(const CWinApp& app, const wchar_t* section, bool forWriting, RegistryKey& key) {
+bool OpenSection(const CWinApp& app, const wchar_t* section, bool forWriting, CRegKeyHandle& key) {
     if (!app.m_pszRegistryKey)
         return false;
     CString path;
@@ -72,7 +51,7 @@ void CWinApp::SetRegistryKey(const wchar_t* registryKey) {
 }
 
 CString CWinApp::GetProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* defaultValue) {
-    RegistryKey key;
+    CRegKeyHandle key;
     DWORD size = 0;
     if (!OpenSection(*this, section, false, key) ||
         ::RegGetValueW(key.Get(), nullptr, entry, RRF_RT_REG_SZ, nullptr, nullptr, &size) != ERROR_SUCCESS)
@@ -88,7 +67,7 @@ CString CWinApp::GetProfileString(const wchar_t* section, const wchar_t* entry, 
 }
 
 BOOL CWinApp::WriteProfileString(const wchar_t* section, const wchar_t* entry, const wchar_t* value) {
-    RegistryKey key;
+    CRegKeyHandle key;
     const CString text(value);
     return OpenSection(*this, section, true, key) &&
            ::RegSetValueExW(key.Get(), entry, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.GetString()),
@@ -96,7 +75,7 @@ BOOL CWinApp::WriteProfileString(const wchar_t* section, const wchar_t* entry, c
 }
 
 UINT CWinApp::GetProfileInt(const wchar_t* section, const wchar_t* entry, int defaultValue) {
-    RegistryKey key;
+    CRegKeyHandle key;
     DWORD value = 0;
     DWORD size = sizeof(value);
     if (!OpenSection(*this, section, false, key) ||
@@ -106,7 +85,7 @@ UINT CWinApp::GetProfileInt(const wchar_t* section, const wchar_t* entry, int de
 }
 
 BOOL CWinApp::WriteProfileInt(const wchar_t* section, const wchar_t* entry, int value) {
-    RegistryKey key;
+    CRegKeyHandle key;
     const DWORD data = static_cast<DWORD>(value);
     return OpenSection(*this, section, true, key) &&
            ::RegSetValueExW(key.Get(), entry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data), sizeof(data)) ==

@@ -2,6 +2,8 @@
 
 #include "HostError.h"
 
+#include <utility>
+
 namespace {
 
 template <typename Function>
@@ -21,39 +23,27 @@ CString ReadText(int (*function)(wchar_t*, UINT)) {
     return text;
 }
 
-struct BitmapDeleter {
-    void operator()(HBITMAP bitmap) const { DeleteObject(bitmap); }
-};
-using OwnedBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
-
 }  // namespace
 
 std::shared_ptr<ExtensionModule> ExtensionModule::Load(const CString& path) {
-    const HMODULE module = LoadLibraryW(path);
-    if (module == nullptr) {
+    CLibraryHandle module(LoadLibraryW(path));
+    if (!module) {
         const DWORD error = GetLastError();
         if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES)
             throw HostError(L"the extension module is not installed: " + path);
         throw HostError(L"cannot load the extension module " + path + SystemErrorText(error));
     }
-    return std::shared_ptr<ExtensionModule>(new ExtensionModule(path, module));
+    return std::shared_ptr<ExtensionModule>(new ExtensionModule(path, std::move(module)));
 }
 
-ExtensionModule::ExtensionModule(const CString& path, HMODULE module) : m_path(path), m_module(module) {
-    try {
-        m_getDescription = Resolve<GetDescriptionFunc>(module, "GetDescription", path);
-        m_getToolbarText = Resolve<GetToolbarTextFunc>(module, "GetToolbarText", path);
-        m_getToolbarBitmap = Resolve<GetToolbarBitmapFunc>(module, "GetToolbarBitmap", path);
-        m_createObject = Resolve<CreateExtensionObjectFunc>(module, "CreateExtensionObject", path);
-        m_deleteObject = Resolve<DeleteExtensionObjectFunc>(module, "DeleteExtensionObject", path);
-    } catch (...) {
-        FreeLibrary(module);
-        throw;
-    }
-}
-
-ExtensionModule::~ExtensionModule() {
-    FreeLibrary(m_module);
+ExtensionModule::ExtensionModule(const CString& path, CLibraryHandle module)
+    : m_path(path), m_module(std::move(module)) {
+    const HMODULE loaded = m_module.Get();
+    m_getDescription = Resolve<GetDescriptionFunc>(loaded, "GetDescription", path);
+    m_getToolbarText = Resolve<GetToolbarTextFunc>(loaded, "GetToolbarText", path);
+    m_getToolbarBitmap = Resolve<GetToolbarBitmapFunc>(loaded, "GetToolbarBitmap", path);
+    m_createObject = Resolve<CreateExtensionObjectFunc>(loaded, "CreateExtensionObject", path);
+    m_deleteObject = Resolve<DeleteExtensionObjectFunc>(loaded, "DeleteExtensionObject", path);
 }
 
 CString ExtensionModule::Description() const {
@@ -65,9 +55,9 @@ CString ExtensionModule::ToolbarText() const {
 }
 
 SIZE ExtensionModule::ToolbarBitmapSize() const {
-    const OwnedBitmap bitmap(m_getToolbarBitmap());
+    const CBitmapHandle bitmap(m_getToolbarBitmap());
     BITMAP info{};
-    if (!bitmap || GetObjectW(bitmap.get(), sizeof info, &info) == 0)
+    if (!bitmap || GetObjectW(bitmap.Get(), sizeof info, &info) == 0)
         return SIZE{0, 0};
     return SIZE{info.bmWidth, info.bmHeight};
 }

@@ -3,6 +3,7 @@
 #include "ExtensionObject.h"
 
 #include <classlib/CString.h>
+#include <classlib/ScopedHandle.h>
 
 #include <windows.h>
 
@@ -15,7 +16,6 @@ class ExtensionModule : public std::enable_shared_from_this<ExtensionModule> {
 public:
     // Raises HostError when the file cannot be loaded or lacks an export.
     static std::shared_ptr<ExtensionModule> Load(const CString& path);
-    ~ExtensionModule();
 
     ExtensionModule(const ExtensionModule&) = delete;
     ExtensionModule& operator=(const ExtensionModule&) = delete;
@@ -27,10 +27,10 @@ public:
     ExtensionObjectPtr CreateObject();
 
 private:
-    ExtensionModule(const CString& path, HMODULE module);
+    ExtensionModule(const CString& path, CLibraryHandle module);
 
     CString m_path;
-    HMODULE m_module;
+    CLibraryHandle m_module;
     GetDescriptionFunc m_getDescription = nullptr;
     GetToolbarTextFunc m_getToolbarText = nullptr;
     GetToolbarBitmapFunc m_getToolbarBitmap = nullptr;

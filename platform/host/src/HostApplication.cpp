@@ -2,25 +2,11 @@
 
 #include "PathForms.h"
 
+#include <classlib/ModulePath.h>
+
 #include <windows.h>
 
-#include <vector>
-
-namespace {
-
-CString RunningProgramFolder() {
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size())
-            return FolderPart(CString(path.data(), static_cast<int>(length)));
-        path.resize(path.size() * 2);
-    }
-}
-
-}  // namespace
-
-HostApplication::HostApplication() : HostApplication(RunningProgramFolder()) {}
+HostApplication::HostApplication() : HostApplication(AfxGetProgramFolder()) {}
 
 // The profile is named after the application, so the application takes the
 // profile's name rather than the running program file's.

@@ -2,6 +2,7 @@
 
 #include "classlib/CObject.h"
 #include "classlib/CString.h"
+#include "classlib/ScopedHandle.h"
 
 // GetFileTitle is also a macro of the common-dialog header; including it here
 // gives every file that sees this class the same member name.
@@ -44,7 +45,7 @@ public:
     BOOL IsDots() const;
 
 private:
-    HANDLE m_hFind;
+    CFindHandle m_hFind;
     bool m_hasNext = false;
     bool m_hasCurrent = false;
     WIN32_FIND_DATAW m_next{};
