@@ -17,7 +17,7 @@ shift || true
 
 debian_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
-  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm clang-format
+  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm clang-format nsis
 )
 
 install_debian_packages() {
