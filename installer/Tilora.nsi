@@ -34,6 +34,7 @@ Name "Tilora ${VERSION}"
 OutFile "${OUTFILE}"
 RequestExecutionLevel admin
 SetCompressor zlib
+BrandingText "Tilora ${VERSION}"
 ShowInstDetails show
 ShowUninstDetails show
 
