@@ -4,11 +4,12 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { filesBelow, makePrefix, sizeInKiB } from './support/prefix.mjs';
 import {
-  HOST_KEY, TILORA_KEY, assertBuildCopies, assertListEntry, extensionFiles, hostFiles, setup, uninstallCommand, version,
+  HOST_KEY, TILORA_KEY, assertBuildCopies, assertListEntry, bin, extensionFiles, hostFiles, setup, uninstallCommand,
+  version,
 } from './support/setup.mjs';
 import { openWorkspace } from '../e2e/support/site.mjs';
 import { overlayShows, waitForPictures } from '../e2e/support/gallery.mjs';
@@ -38,6 +39,24 @@ test('a silent install where no host is recorded brings the host stand-in', asyn
 
   // The stand-in records its folder as the editor does, for later installs.
   assert.equal(prefix.key(HOST_KEY).InstallLocation, FOLDER);
+});
+
+test('the licence page and every lightbox package carry the notices, the strip attribution included', () => {
+  const page = readFileSync(path.join(folder, 'Tilora-Notices.txt'), 'utf8');
+  assert.ok(page.startsWith('\ufeffMIT License\r\n\r\nCopyright (c) 2026 The Tilora developers\r\n'), page.slice(0, 80));
+  for (const notice of ['imagesloaded 4.1.4 (MIT)', 'ev-emitter 1.1.1 (MIT)', 'jquery 1.12.4 (MIT)',
+    'magnific-popup 1.2.0 (MIT)', 'jquery-colorbox 1.6.4 (MIT)', 'featherlight 1.7.14 (MIT)', 'lightbox2 2.12.0 (MIT)',
+    'Copyright (c) 2014-2024 Dmytro Semenov', 'Copyright (c) 2015 Lokesh Dhakar',
+    '@staaky/strip 1.8.0 (CC-BY-4.0)', '(c) 2014-2021 Nick Stakenburg', 'Creative Commons Attribution 4.0 International']) {
+    assert.ok(page.includes(notice), `the licence page holds "${notice}"`);
+  }
+  const photos = JSON.parse(readFileSync(path.join(bin, 'demo', 'photos.json'), 'utf8')).photos;
+  for (const photo of photos) assert.ok(page.includes(`"${photo.title}" by ${photo.author}: `), photo.title);
+
+  for (const lightbox of readdirSync(path.join(folder, 'lightbox'))) {
+    const notices = readdirSync(path.join(folder, 'lightbox', lightbox)).filter((file) => /^LICEN[CS]E/.test(file));
+    assert.equal(notices.length, 1, `${lightbox} carries its licence`);
+  }
 });
 
 test('the installed swhost publishes the demo, and the page works in the browser', async () => {
