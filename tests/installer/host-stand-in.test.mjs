@@ -78,6 +78,17 @@ test('the installed swhost publishes the demo, and the page works in the browser
   }
 });
 
+test('installing again without a folder replaces the files in place, the stand-in included', async () => {
+  writeFileSync(path.join(folder, 'swhost.exe'), 'an older host');
+  writeFileSync(path.join(folder, 'lightbox', 'stripjs', 'strip.css'), 'an older style sheet');
+  const result = await prefix.run(setup, '/S');
+  assert.equal(result.code, 0, result.output);
+  const expected = [...extensionFiles, ...hostFiles].sort();
+  assert.deepEqual(filesBelow(folder), expected);
+  assertBuildCopies(folder, expected);
+  assert.equal(assertListEntry(prefix, FOLDER, version).HostStandIn, 1);
+});
+
 test('the uninstaller removes every installed file and keeps what the user put there', async () => {
   const mine = ['lightbox/mine/lightbox.ini', 'projects/holiday.swp', 'demo/photos/my-own.jpg'];
   for (const file of mine) {
