@@ -21,7 +21,10 @@ void CFontCombobox::PreSubclassWindow() {
         CClientDC dc(this);
         if (dc.m_hDC) {
             dc.EnumFonts(nullptr, [this](const LOGFONTW& font, const TEXTMETRICW&, DWORD fontType) {
-                if (fontType == TRUETYPE_FONTTYPE && font.lfCharSet != SYMBOL_CHARSET) {
+                // The system may report a face once per character set: one
+                // entry each.
+                if (fontType == TRUETYPE_FONTTYPE && font.lfCharSet != SYMBOL_CHARSET &&
+                    FindStringExact(-1, font.lfFaceName) == CB_ERR) {
                     auto copy = std::make_unique<LOGFONTW>(font);
                     const int index = AddString(font.lfFaceName);
                     if (index >= 0 && SetItemData(index, reinterpret_cast<DWORD_PTR>(copy.get())) != CB_ERR)
