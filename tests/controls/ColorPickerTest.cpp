@@ -3,11 +3,13 @@
 #include "ModalScript.h"
 #include "TestDialogIds.h"
 #include "TestOwner.h"
+#include "WindowCapture.h"
 
 #include "controls/ColorPicker.h"
 #include "controls/ColorPopup.h"
 #include "controls/ColorTable.h"
 
+#include <classlib/CBitmapCanvas.h>
 #include <classlib/CDataExchange.h>
 #include <classlib/CDialog.h>
 #include <classlib/CInvalidArgException.h>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <colordlg.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <ostream>
@@ -436,6 +439,68 @@ TEST(ColorPickerOnAPropertySheet, EnterInThePopupDoesNotPressTheSheetsOk) {
     EXPECT_EQ(sheet.DoModal(), IDCANCEL);
     ASSERT_FALSE(page.log.received.empty());
     EXPECT_EQ(page.log.received.back(), (Notification{PICK_SELENDOK, ColorTable[0].color}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr COLORREF HighlightBackground = RGB(0xFC, 0xF1, 0xC2);
+constexpr COLORREF HighlightFrame = RGB(0xF2, 0x95, 0x36);
+
+// Reads the screen: the test program runs under the display lock.
+TEST_F(ColorPicking, TheHotCellIsHighlightedAndEveryCellHasItsNameAsTooltip) {
+    Run({[&] {
+             SaveScreenshotIfWanted(dialog.m_hWnd, L"color-button");
+             ASSERT_NE(Open(), nullptr);
+             PostKey(popupWindow, VK_DOWN);
+             PostKey(popupWindow, VK_DOWN);  // cell 0
+             PostKey(popupWindow, VK_RIGHT);
+             PostKey(popupWindow, VK_DOWN);  // cell 15
+         },
+         [&] {
+             auto* popup = dynamic_cast<CColorPopup*>(CWnd::FromHandlePermanent(popupWindow));
+             ASSERT_NE(popup, nullptr);
+             CBitmapCanvas canvas;
+             ASSERT_TRUE(CaptureClientArea(popupWindow, canvas));
+             const RECT hot = CellOf(popup, 15);
+             EXPECT_EQ(canvas.GetPixel(hot.left, hot.top + 5), HighlightFrame);
+             EXPECT_EQ(canvas.GetPixel(hot.left + 1, hot.top + 1), HighlightBackground);
+             EXPECT_EQ(canvas.GetPixel((hot.left + hot.right) / 2, (hot.top + hot.bottom) / 2), ColorTable[15].color);
+             const RECT left = CellOf(popup, 1);
+             EXPECT_EQ(canvas.GetPixel(left.left + 1, left.top + 1), ::GetSysColor(COLOR_WINDOW)) << "left again";
+             const RECT chosen = CellOf(popup, CUSTOM_BOX);
+             EXPECT_EQ(canvas.GetPixel(chosen.left + 3, chosen.bottom - 4), HighlightBackground)
+                 << "the opening colour's box";
+             SaveScreenshotIfWanted(canvas, L"color-popup");
+
+             HWND tips = nullptr;
+             ::EnumThreadWindows(
+                 ::GetCurrentThreadId(),
+                 [](HWND window, LPARAM found) -> BOOL {
+                     wchar_t name[32] = {};
+                     ::GetClassNameW(window, name, 32);
+                     if (::lstrcmpiW(name, TOOLTIPS_CLASSW) != 0)
+                         return TRUE;
+                     *reinterpret_cast<HWND*>(found) = window;
+                     return FALSE;
+                 },
+                 reinterpret_cast<LPARAM>(&tips));
+             ASSERT_NE(tips, nullptr);
+             ASSERT_EQ(::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 140);
+             for (const int i : {0, 15, 139}) {
+                 wchar_t text[80] = {};
+                 TTTOOLINFOW tool{};
+                 tool.cbSize = sizeof(tool);
+                 tool.lpszText = text;
+                 ASSERT_TRUE(::SendMessageW(tips, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool)));
+                 EXPECT_STREQ(text, ColorTable[static_cast<size_t>(i)].name);
+                 const RECT cell = CellOf(popup, i);
+                 EXPECT_TRUE(::EqualRect(&tool.rect, &cell)) << i;
+             }
+             PostKey(popupWindow, VK_ESCAPE);
+         },
+         [] {}});
 }
 
 }  // namespace
