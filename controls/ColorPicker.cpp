@@ -102,8 +102,7 @@ void CColorPicker::DrawItem(DRAWITEMSTRUCT* item) {
     swatch.right -= arrowRect.right - arrowRect.left;
     swatch.bottom += 1;
 
-    const COLORREF face =
-        disabled || currentColor == CLR_DEFAULT ? ::GetSysColor(COLOR_BTNFACE) : currentColor;
+    const COLORREF face = disabled || currentColor == CLR_DEFAULT ? ::GetSysColor(COLOR_BTNFACE) : currentColor;
     CBrush brush;
     brush.CreateSolidBrush(face);
     {

@@ -25,14 +25,11 @@ TEST(ColorTable, HoldsOneHundredFortyDistinctNamedColoursWithItsThreeExceptions)
         const wchar_t* name;
         COLORREF color;
     };
-    for (const Expected& expected : {Expected{0, L"Black", RGB(0, 0, 0)},
-                                     Expected{13, L"Medium Violet Red", RGB(0xC7, 0x15, 0x85)},
-                                     Expected{14, L"Dark Slate Gray", RGB(0x4F, 0x4F, 0x4F)},
-                                     Expected{40, L"Fuchsia", RGB(0xFE, 0x00, 0xFE)},
-                                     Expected{54, L"Magenta", RGB(0xFF, 0x00, 0xFF)},
-                                     Expected{123, L"Aqua", RGB(0x00, 0xFE, 0xFE)},
-                                     Expected{137, L"Cyan", RGB(0x00, 0xFF, 0xFF)},
-                                     Expected{139, L"Sea Shell", RGB(0xFF, 0xF5, 0xEE)}}) {
+    for (const Expected& expected :
+         {Expected{0, L"Black", RGB(0, 0, 0)}, Expected{13, L"Medium Violet Red", RGB(0xC7, 0x15, 0x85)},
+          Expected{14, L"Dark Slate Gray", RGB(0x4F, 0x4F, 0x4F)}, Expected{40, L"Fuchsia", RGB(0xFE, 0x00, 0xFE)},
+          Expected{54, L"Magenta", RGB(0xFF, 0x00, 0xFF)}, Expected{123, L"Aqua", RGB(0x00, 0xFE, 0xFE)},
+          Expected{137, L"Cyan", RGB(0x00, 0xFF, 0xFF)}, Expected{139, L"Sea Shell", RGB(0xFF, 0xF5, 0xEE)}}) {
         EXPECT_STREQ(ColorTable[expected.index].name, expected.name);
         EXPECT_EQ(ColorTable[expected.index].color, expected.color) << expected.index;
     }
@@ -54,20 +51,36 @@ struct ArrowMove {
 };
 
 TEST(ArrowKeys, MoveThroughTheGridAndTheMoreColorsBoxFromEveryEdge) {
-    const ArrowMove moves[] = {
-        // nothing highlighted yet
-        {NO_BOX, VK_DOWN, CUSTOM_BOX}, {NO_BOX, VK_UP, CUSTOM_BOX}, {NO_BOX, VK_LEFT, CUSTOM_BOX},
-        {NO_BOX, VK_RIGHT, CUSTOM_BOX}, {NO_BOX, VK_RETURN, NO_BOX},
-        // from "More Colors..."
-        {CUSTOM_BOX, VK_DOWN, 0}, {CUSTOM_BOX, VK_RIGHT, 0}, {CUSTOM_BOX, VK_UP, 139}, {CUSTOM_BOX, VK_LEFT, 139},
-        // inside the grid
-        {20, VK_DOWN, 34}, {20, VK_UP, 6}, {20, VK_RIGHT, 21}, {20, VK_LEFT, 19},
-        // top row, bottom row
-        {5, VK_UP, CUSTOM_BOX}, {0, VK_UP, CUSTOM_BOX}, {13, VK_UP, CUSTOM_BOX},
-        {126, VK_DOWN, CUSTOM_BOX}, {130, VK_DOWN, CUSTOM_BOX}, {139, VK_DOWN, CUSTOM_BOX}, {125, VK_DOWN, 139},
-        // row ends wrap to the neighbouring row
-        {13, VK_RIGHT, 14}, {14, VK_LEFT, 13}, {0, VK_LEFT, CUSTOM_BOX}, {139, VK_RIGHT, CUSTOM_BOX},
-        {126, VK_LEFT, 125}};
+    const ArrowMove moves[] = {// nothing highlighted yet
+                               {NO_BOX, VK_DOWN, CUSTOM_BOX},
+                               {NO_BOX, VK_UP, CUSTOM_BOX},
+                               {NO_BOX, VK_LEFT, CUSTOM_BOX},
+                               {NO_BOX, VK_RIGHT, CUSTOM_BOX},
+                               {NO_BOX, VK_RETURN, NO_BOX},
+                               // from "More Colors..."
+                               {CUSTOM_BOX, VK_DOWN, 0},
+                               {CUSTOM_BOX, VK_RIGHT, 0},
+                               {CUSTOM_BOX, VK_UP, 139},
+                               {CUSTOM_BOX, VK_LEFT, 139},
+                               // inside the grid
+                               {20, VK_DOWN, 34},
+                               {20, VK_UP, 6},
+                               {20, VK_RIGHT, 21},
+                               {20, VK_LEFT, 19},
+                               // top row, bottom row
+                               {5, VK_UP, CUSTOM_BOX},
+                               {0, VK_UP, CUSTOM_BOX},
+                               {13, VK_UP, CUSTOM_BOX},
+                               {126, VK_DOWN, CUSTOM_BOX},
+                               {130, VK_DOWN, CUSTOM_BOX},
+                               {139, VK_DOWN, CUSTOM_BOX},
+                               {125, VK_DOWN, 139},
+                               // row ends wrap to the neighbouring row
+                               {13, VK_RIGHT, 14},
+                               {14, VK_LEFT, 13},
+                               {0, VK_LEFT, CUSTOM_BOX},
+                               {139, VK_RIGHT, CUSTOM_BOX},
+                               {126, VK_LEFT, 125}};
     for (const ArrowMove& move : moves)
         EXPECT_EQ(ArrowTarget(move.from, move.key), move.to) << "from " << move.from << " key " << move.key;
 }

@@ -28,8 +28,8 @@ protected:
         *log = FakeVisualStyleLog{};
         picker = std::make_unique<CColorPicker>(library);
         // Created as a new window: sized for its arrow on creation.
-        ASSERT_TRUE(picker->Create(L"Button", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 90, 20}, &owner,
-                                   300));
+        ASSERT_TRUE(
+            picker->Create(L"Button", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 90, 20}, &owner, 300));
         picker->SetColor(Swatch);
         picker->GetClientRect(&client);
         ASSERT_TRUE(canvas.Create(client.right, client.bottom));

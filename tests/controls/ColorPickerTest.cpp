@@ -37,8 +37,8 @@ struct Notification {
 
 void PrintTo(const Notification& n, std::ostream* out) {
     static const char* const names[] = {"SELCHANGE", "DROPDOWN", "CLOSEUP", "SELENDOK", "SELENDCANCEL"};
-    *out << "{" << (n.message >= PICK_SELCHANGE && n.message <= PICK_SELENDCANCEL ? names[n.message - PICK_SELCHANGE]
-                                                                                     : "?")
+    *out << "{"
+         << (n.message >= PICK_SELCHANGE && n.message <= PICK_SELENDCANCEL ? names[n.message - PICK_SELCHANGE] : "?")
          << ", " << std::hex << n.color << "}";
 }
 
@@ -65,11 +65,21 @@ struct PickerLog {
     ON_MESSAGE(PICK_SELENDCANCEL, OnSelEndCancel)
 
 #define PICKER_LOG_HANDLERS(id)                                                                                        \
-    LRESULT OnSelChange(WPARAM w, LPARAM l) { return log.Add(PICK_SELCHANGE, w, l, id); }                             \
-    LRESULT OnDropDown(WPARAM w, LPARAM l) { return log.Add(PICK_DROPDOWN, w, l, id); }                               \
-    LRESULT OnCloseUp(WPARAM w, LPARAM l) { return log.Add(PICK_CLOSEUP, w, l, id); }                                 \
-    LRESULT OnSelEndOk(WPARAM w, LPARAM l) { return log.Add(PICK_SELENDOK, w, l, id); }                               \
-    LRESULT OnSelEndCancel(WPARAM w, LPARAM l) { return log.Add(PICK_SELENDCANCEL, w, l, id); }
+    LRESULT OnSelChange(WPARAM w, LPARAM l) {                                                                          \
+        return log.Add(PICK_SELCHANGE, w, l, id);                                                                      \
+    }                                                                                                                  \
+    LRESULT OnDropDown(WPARAM w, LPARAM l) {                                                                           \
+        return log.Add(PICK_DROPDOWN, w, l, id);                                                                       \
+    }                                                                                                                  \
+    LRESULT OnCloseUp(WPARAM w, LPARAM l) {                                                                            \
+        return log.Add(PICK_CLOSEUP, w, l, id);                                                                        \
+    }                                                                                                                  \
+    LRESULT OnSelEndOk(WPARAM w, LPARAM l) {                                                                           \
+        return log.Add(PICK_SELENDOK, w, l, id);                                                                       \
+    }                                                                                                                  \
+    LRESULT OnSelEndCancel(WPARAM w, LPARAM l) {                                                                       \
+        return log.Add(PICK_SELENDCANCEL, w, l, id);                                                                   \
+    }
 
 class CColorsDlg : public CDialog {
 public:
@@ -153,8 +163,9 @@ TEST_F(ColorPicking, EscapeCancelsWithTheOpeningColour) {
              EXPECT_FALSE(::IsWindow(popupWindow));
              EXPECT_EQ(dialog.picker.GetColor(), StartColor);
          }});
-    EXPECT_EQ(Received(), (std::vector<Notification>{
-                              {PICK_DROPDOWN, StartColor}, {PICK_CLOSEUP, StartColor}, {PICK_SELENDCANCEL, StartColor}}));
+    EXPECT_EQ(Received(),
+              (std::vector<Notification>{
+                  {PICK_DROPDOWN, StartColor}, {PICK_CLOSEUP, StartColor}, {PICK_SELENDCANCEL, StartColor}}));
     EXPECT_EQ(dialog.color, StartColor) << "saved back by OK";
 }
 
@@ -493,7 +504,8 @@ TEST_F(ColorPicking, TheHotCellIsHighlightedAndEveryCellHasItsNameAsTooltip) {
                  TTTOOLINFOW tool{};
                  tool.cbSize = sizeof(tool);
                  tool.lpszText = text;
-                 ASSERT_TRUE(::SendMessageW(tips, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool)));
+                 ASSERT_TRUE(
+                     ::SendMessageW(tips, TTM_ENUMTOOLSW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&tool)));
                  EXPECT_STREQ(text, ColorTable[static_cast<size_t>(i)].name);
                  const RECT cell = CellOf(popup, i);
                  EXPECT_TRUE(::EqualRect(&tool.rect, &cell)) << i;

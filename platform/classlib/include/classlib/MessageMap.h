@@ -224,8 +224,7 @@ protected:                                                                      
 // itself (void memberFxn(NMHDR* header, LRESULT* result); result starts at 0)
 // and not passed on to its parent.
 #define ON_NOTIFY_REFLECT(notifyCode, memberFxn)                                                                       \
-    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(notifyCode), 0,                                                    \
-     [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                                                                 \
+    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(notifyCode), 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {  \
          LRESULT result = 0;                                                                                           \
          static_cast<ThisClass&>(wnd).memberFxn(reinterpret_cast<NMHDR*>(lParam), &result);                            \
          return result;                                                                                                \
