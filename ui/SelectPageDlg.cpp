@@ -82,7 +82,8 @@ BOOL CSelectPageDlg::OnInitDialog() {
     LoadIcons();
 
     const HTREEITEM webSite = tree.InsertItem(L"Web Site", WebSiteImage, WebSiteImage, TVI_ROOT, TVI_LAST);
-    AddChildItems(&siteStructure->root, webSite);
+    if (siteStructure)
+        AddChildItems(&siteStructure->root, webSite);
     tree.Expand(webSite, TVE_EXPAND);
 
     if (!pageName.IsEmpty() && pageName != SelectPagePrompt) {
