@@ -178,7 +178,7 @@ TEST_F(History, AValueThatIsTooLongOrNotAStringEndsTheLoading) {
         Store({L"http://first.example/|", L"placeholder", L"http://third.example/|"});
         c.storeSecond();
         Open();
-        EXPECT_EQ(combo->GetCount(), c.loaded);
+        ASSERT_EQ(combo->GetCount(), c.loaded);
         EXPECT_EQ(Listed().front(), L"http://first.example/");
     }
 }

@@ -4,11 +4,13 @@
 
 namespace {
 
-constexpr const wchar_t* RegistryKey = L"Tilora Window Tests";
+// One key per test process: test programs run side by side share the
+// registry.
+const std::wstring RegistryKey = L"Tilora Window Tests " + std::to_wstring(::GetCurrentProcessId());
 constexpr const wchar_t* ProfileName = L"Profile";
 
 void RemoveTestKey() {
-    ::RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\") + RegistryKey).c_str());
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + RegistryKey).c_str());
 }
 
 // An open key, closed with the object.
@@ -24,7 +26,7 @@ struct OpenKey {
 
 TestProfile::TestProfile() : app(ProfileName) {
     RemoveTestKey();
-    app.SetRegistryKey(RegistryKey);
+    app.SetRegistryKey(RegistryKey.c_str());
 }
 
 TestProfile::~TestProfile() {
@@ -32,7 +34,7 @@ TestProfile::~TestProfile() {
 }
 
 std::wstring TestProfile::SectionPath(const wchar_t* section) const {
-    return std::wstring(L"Software\\") + RegistryKey + L"\\" + ProfileName + L"\\" + section;
+    return L"Software\\" + RegistryKey + L"\\" + ProfileName + L"\\" + section;
 }
 
 void TestProfile::WriteText(const wchar_t* section, const wchar_t* name, const std::wstring& text) {
