@@ -8,8 +8,8 @@ constexpr const char* helpText =
 
 Usage:
   swhost new PROJECT [--gallery FILE.json] [--images FILE|DIR ...]
-      A project with one page ("index", index.html, titled "Home") holding one gallery. The JSON is an
-      object of gallery fields (as 'show' prints them) with "images", the raw picture
+      A project with one page ("index", index.html, titled "Home") holding one gallery.
+      The JSON is an object of gallery fields (as 'show' prints them) with "images", the raw picture
       entries; fields it leaves out keep their defaults. A folder adds its pictures.
   swhost show PROJECT
       Pages, objects, every gallery field, the pictures and the publish folders, as JSON.
