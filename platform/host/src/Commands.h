@@ -25,6 +25,7 @@ void RunSetCommand(std::span<const CString> words, HostContext& host);
 void RunImagesCommand(std::span<const CString> words, HostContext& host);
 void RunFragmentsCommand(std::span<const CString> words, HostContext& host);
 void RunArchiveCommand(std::span<const CString> words, HostContext& host);
+void RunPageCommand(std::span<const CString> words, HostContext& host);
 void RunPublishCommand(std::span<const CString> words, HostContext& host);
 void RunPreviewCommand(std::span<const CString> words, HostContext& host);
 void RunDemoCommand(std::span<const CString> words, HostContext& host);
