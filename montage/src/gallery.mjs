@@ -7,6 +7,7 @@ import { normalizeOptions } from './options.mjs';
 import { pictureRatio } from './picture-ratio.mjs';
 import { measureContainer, watchResize } from './container-size.mjs';
 import { CONTAINER_CLASS, addPageStyles } from './page-styles.mjs';
+import { LoadRequest } from './load-request.mjs';
 
 /** Class of the box the gallery wraps around each of its children. */
 const WRAPPER_CLASS = 'am-wrapper';
@@ -36,6 +37,7 @@ export class Gallery {
     this.frame = 0;
     this.ignoredWidth = -1;
     this.ignoredViewport = -1;
+    this.loadRequest = new LoadRequest(el);
     // Measured before anything changes, while the page's layout is current.
     const box = measureContainer(el);
     // The wrappers are placed absolutely, within the container.
@@ -56,15 +58,22 @@ export class Gallery {
   /**
    * Lays out elements appended to the container since the last layout (any
    * not yet inside it are appended). Only the last row and what follows it
-   * is placed anew, unless the width changed.
+   * is placed anew, unless the width changed. When the visitor asked for the
+   * new pictures through a control of the gallery (see LoadRequest), the
+   * first new link takes the focus.
    */
   add(elements) {
+    const first = this.items.length;
     this.append(elements);
     // Measuring now would lay out the new, still unsized pictures; placing
     // them at the width laid out last costs nothing extra, and settling
     // measures anyway and lays out again should the width have changed.
     const box = this.width ? { width: this.width, heightExtra: this.heightExtra } : measureContainer(this.el);
     this.refresh(Math.max(0, this.rowStarts.length - 1), box);
+    if (this.loadRequest.take() && first < this.items.length) {
+      const link = this.items[first].wrapper.querySelector('a[href]');
+      if (link) link.focus();
+    }
   }
 
   /**
