@@ -31,7 +31,7 @@ export class Gallery {
     this.rowStarts = []; // index of the first picture of each row laid out
     this.rowTops = []; // top edge of each row laid out
     this.width = 0; // inner width of the current layout; 0 before the first
-    this.heightExtra = 0; // see measureContainer
+    this.box = null; // the container as last measured (see measureContainer)
     this.stale = false; // a picture's ratio changed since the last layout
     this.attached = 0; // items[0..attached) have their wrapper in the container
     this.frame = 0;
@@ -68,7 +68,7 @@ export class Gallery {
     // Measuring now would lay out the new, still unsized pictures; placing
     // them at the width laid out last costs nothing extra, and settling
     // measures anyway and lays out again should the width have changed.
-    const box = this.width ? { width: this.width, heightExtra: this.heightExtra } : measureContainer(this.el);
+    const box = this.width ? { ...this.box, width: this.width } : measureContainer(this.el);
     this.refresh(Math.max(0, this.rowStarts.length - 1), box);
     if (this.loadRequest.take() && first < this.items.length) {
       const link = this.items[first].wrapper.querySelector('a[href]');
@@ -154,7 +154,7 @@ export class Gallery {
     }
     const whole = this.stale || box.width !== this.width;
     this.stale = false;
-    this.heightExtra = box.heightExtra;
+    this.box = box;
     this.place(box.width, whole ? 0 : fromRow);
     this.settle();
   }
@@ -190,14 +190,14 @@ export class Gallery {
   place(width, fromRow) {
     const from = { item: fromRow > 0 ? this.rowStarts[fromRow] : 0, row: fromRow };
     const rows = layoutRows(this.ratios, width, this.options, from);
-    let top = fromRow > 0 ? this.rowTops[fromRow] : 0;
+    let top = fromRow > 0 ? this.rowTops[fromRow] : this.box.top;
     this.rowStarts.length = fromRow;
     this.rowTops.length = fromRow;
     const margin = this.options.margin;
     for (const row of rows) {
       this.rowStarts.push(row.first);
       this.rowTops.push(top);
-      let left = 0;
+      let left = this.box.left;
       for (let k = 0; k < row.count; k++) {
         const box = row.boxes[k];
         const item = this.items[row.first + k];
@@ -213,8 +213,8 @@ export class Gallery {
       }
       top += row.height + margin;
     }
-    const height = rows.length ? top - margin : 0;
-    this.el.style.height = `${height + this.heightExtra}px`;
+    const height = rows.length ? top - margin - this.box.top : 0;
+    this.el.style.height = `${height + this.box.heightExtra}px`;
     this.attach();
     this.width = width;
     this.notify({ width, fromRow, rows: this.rowStarts.length });
