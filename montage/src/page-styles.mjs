@@ -2,6 +2,12 @@
 // its own place and size, and the keyboard focus ring. They are scoped by the
 // class the plug-in gives each gallery container, so they outrank the page's
 // rules for `.am-wrapper` without touching anything else.
+//
+// The ring is drawn by a box laid over the link's content: an outline of the
+// link itself would sit under the absolutely placed picture and caption, or
+// be clipped by the wrapper. A page hides hover captions with a rule scoped
+// by the gallery's id, which no rule written for every gallery outranks; the
+// caption shown on keyboard focus therefore takes `!important`.
 
 /** Class of a container the plug-in lays out. */
 export const CONTAINER_CLASS = 'am-container';
