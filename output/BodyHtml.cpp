@@ -113,7 +113,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t*) {
     }
     html += L"</div>\r\n";
     if (PageSize(imagesPerPage) != 0) {
-        html += L"<div id=\"$ID$-loadmore\"><button>";
+        html += L"<div id=\"$ID$-loadmore\"><button aria-controls=\"$ID$\">";
         html += loadMoreLabel;
         html += L"</button></div>\r\n";
     }

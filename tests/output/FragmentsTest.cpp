@@ -319,8 +319,9 @@ TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging) {
 
 TEST(BodyHtml, OfAnEmptyGalleryIsTheContainerAndTheButton) {
     CSitewrightExtension gallery;
-    EXPECT_EQ(gallery.GetHtml(L""), L"<div class=\"$ID$\" id=\"$ID$\">\r\n</div>\r\n"
-                                    L"<div id=\"$ID$-loadmore\"><button>Load More...</button></div>\r\n");
+    EXPECT_EQ(gallery.GetHtml(L""),
+              L"<div class=\"$ID$\" id=\"$ID$\">\r\n</div>\r\n"
+              L"<div id=\"$ID$-loadmore\"><button aria-controls=\"$ID$\">Load More...</button></div>\r\n");
 }
 
 }  // namespace
