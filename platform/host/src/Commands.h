@@ -27,5 +27,6 @@ void RunFragmentsCommand(std::span<const CString> words, HostContext& host);
 void RunArchiveCommand(std::span<const CString> words, HostContext& host);
 void RunPublishCommand(std::span<const CString> words, HostContext& host);
 void RunPreviewCommand(std::span<const CString> words, HostContext& host);
+void RunEditCommand(std::span<const CString> words, HostContext& host);
 void RunDemoCommand(std::span<const CString> words, HostContext& host);
 void RunHelpCommand(std::span<const CString> words, HostContext& host);
