@@ -1,35 +1,17 @@
+#include "core/GalleryFields.h"
 #include "core/SitewrightExtension.h"
+
+#include <type_traits>
 
 void CSitewrightExtension::SetDefaults() {
     id = 0;
-    spacing = 0;
-    fullWidth = 1;
-    fillLastRow = 0;
-    alternateHeight = 1;
-    alternateHeightMax = 300;
-    alternateHeightMin = 100;
-    maxHeight = 250;
-    minHeight = 20;
-    minWidth = 70;
-    captionDisplay = 0;
-    captionTextColor = RGB(255, 255, 255);
-    captionBackgroundColor = RGB(0, 0, 0);
-    captionPadding = 10;
-    captionBackgroundAlpha = 128;
-    captionFontFamily = L"Arial";
-    titleFontSize = 12;
-    descriptionFontSize = 10;
-    captionHorizontalAlign = 1;
-    captionVerticalAlign = 1;
-    loadMoreBackgroundColor = RGB(0, 0, 0);
-    loadMoreTextColor = RGB(255, 255, 255);
-    loadMoreFontSize = 10;
-    loadMoreMargin = 10;
-    imagesPerPage = 10;
-    loadMoreLabel = L"Load More...";
-    loadMorePaddingHorizontal = 10;
-    loadMorePaddingVertical = 6;
-    filter = 0;
-    lightbox = L"magnificpopup";
-    lightboxOptions = L"delegate:'a', type:'image', gallery: {enabled: true, navigateByImgClick: true}";
+    for (const GalleryField& field : kGalleryFields) {
+        VisitField(*this, field, [&](auto& member) {
+            using Member = std::remove_reference_t<decltype(member)>;
+            if constexpr (std::is_same_v<Member, CString>)
+                member = std::get<const wchar_t*>(field.defaultValue);
+            else
+                member = std::get<Member>(field.defaultValue);
+        });
+    }
 }

@@ -1,6 +1,7 @@
 // The object's part of the host's project archive: 34 items with no length
 // prefix and no end marker, so loading must consume exactly what storing
-// wrote. One list of items serves both directions for that reason.
+// wrote. One walk over the items serves both directions for that reason.
+#include "core/GalleryFields.h"
 #include "core/SitewrightExtension.h"
 
 namespace {
@@ -23,41 +24,16 @@ void Exchange(CArchive& ar, CStringArray& field) {
 
 void CSitewrightExtension::Serialize(CArchive& ar) {
     // Loading reads the format number and ignores it: every stream is read
-    // with the one layout below.
+    // with the one layout of the field table.
     int format = formatNumber;
     Exchange(ar, format);
     Exchange(ar, id);
-    Exchange(ar, spacing);
-    Exchange(ar, fullWidth);
-    Exchange(ar, fillLastRow);
-    Exchange(ar, alternateHeight);
-    Exchange(ar, alternateHeightMax);
-    Exchange(ar, alternateHeightMin);
-    Exchange(ar, maxHeight);
-    Exchange(ar, minHeight);
-    Exchange(ar, minWidth);
-    Exchange(ar, lightbox);
-    Exchange(ar, filter);
-    Exchange(ar, captionDisplay);
-    Exchange(ar, captionTextColor);
-    Exchange(ar, captionBackgroundColor);
-    Exchange(ar, captionPadding);
-    Exchange(ar, captionBackgroundAlpha);
-    Exchange(ar, captionFontFamily);
-    Exchange(ar, titleFontSize);
-    Exchange(ar, descriptionFontSize);
-    Exchange(ar, captionHorizontalAlign);
-    Exchange(ar, captionVerticalAlign);
-    Exchange(ar, images);
-    // The lightbox name is stored twice; the second copy is the one kept.
-    Exchange(ar, lightbox);
-    Exchange(ar, lightboxOptions);
-    Exchange(ar, imagesPerPage);
-    Exchange(ar, loadMoreBackgroundColor);
-    Exchange(ar, loadMoreTextColor);
-    Exchange(ar, loadMoreFontSize);
-    Exchange(ar, loadMoreMargin);
-    Exchange(ar, loadMoreLabel);
-    Exchange(ar, loadMorePaddingHorizontal);
-    Exchange(ar, loadMorePaddingVertical);
+    for (const GalleryField& field : kGalleryFields) {
+        VisitField(*this, field, [&](auto& member) { Exchange(ar, member); });
+        if (field.storedAfter == StoredAfter::ImagesThenLightbox) {
+            Exchange(ar, images);
+            // The lightbox name is stored twice; the second copy is the one kept.
+            Exchange(ar, lightbox);
+        }
+    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TiloraApi.h"
-#include "ui/XmlDocument.h"
+#include "core/XmlDocument.h"
 
 #include <classlib/CArchive.h>
 #include <classlib/CString.h>

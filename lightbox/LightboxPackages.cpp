@@ -1,7 +1,7 @@
 #include "lightbox/LightboxPackages.h"
 
 #include "lightbox/LightboxNames.h"
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <classlib/CFileFind.h>
 

@@ -1,4 +1,5 @@
 #include "core/ImageEntry.h"
+#include "core/GalleryFields.h"
 #include "core/SitewrightExtension.h"
 #include "lightbox/LightboxNames.h"
 #include "lightbox/LightboxPackages.h"
@@ -7,7 +8,7 @@
 #include "output/ImageUrls.h"
 #include "output/Paging.h"
 #include "output/ReservedLength.h"
-#include "output/TextView.h"
+#include "core/TextView.h"
 
 #include <cstddef>
 #include <string>
@@ -105,7 +106,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t*) {
         link += L"\" alt=\"";
         AppendAttributeText(link, image.title);
         link += L"\">";
-        if (captionDisplay != 0)
+        if (captionDisplay != CaptionNever)
             AppendCaption(link, image.title, description);
         link += L"</a>\r\n";
         html.Append(link.data(), static_cast<int>(link.size()));

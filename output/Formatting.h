@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Text pieces of the page fragments: colours, numbers, font sizes,
-// descriptions, and the test that tells a web address from a local file.
+// descriptions.
 
 // "#RRGGBB", upper-case digits; the top byte of the colour is ignored.
 CString ColorToHtml(COLORREF color);
@@ -21,5 +21,3 @@ CString PointsToPixels(int points);
 CString FormatDescription(const CString& text);
 // Appends FormatDescription(text).
 void AppendFormattedDescription(std::wstring& out, std::wstring_view text);
-// True when the text holds "http://" or "https://", ignoring case.
-bool IsWebAddress(std::wstring_view text);

@@ -1,3 +1,4 @@
+#include "core/GalleryFields.h"
 #include "core/SitewrightExtension.h"
 #include "lightbox/LightboxNames.h"
 #include "lightbox/LightboxPackages.h"
@@ -9,20 +10,18 @@ namespace {
 // The line inside the ".am-wrapper" rule, or null.
 const wchar_t* FilterLine(int filter) {
     switch (filter) {
-    case 1:
+    case FilterSepia:
         return L"   filter: saturate(40%) sepia(30%) hue-rotate(5deg);\r\n";
-    case 2:
+    case FilterGrayscale:
         return L"   filter: grayscale(1);\r\n";
-    case 3:
+    case FilterBlur:
         return L"   filter: blur(4px);\r\n";
-    case 4:
+    case FilterOpacityLight:
         return L"   filter: opacity(50%);\r\n";
     default:
         return nullptr;
     }
 }
-
-constexpr int kDarkOverlay = 5;
 
 // The tag that loads one package file, addressed below the page as
 // "./folder/name"; other files (lightbox.ini, pictures) get none.
@@ -79,13 +78,13 @@ CString CSitewrightExtension::GetHeaderHtml() {
     if (const wchar_t* line = FilterLine(filter))
         html += line;
     html += L"}\r\n";
-    if (filter != 0 && filter != kDarkOverlay) {
+    if (filter != FilterNone && filter != FilterOpacityDark) {
         html += L"#$ID$ .am-wrapper:hover\r\n"
                 L"{\r\n"
                 L"   filter: none;\r\n"
                 L"}\r\n";
     }
-    if (filter == kDarkOverlay) {
+    if (filter == FilterOpacityDark) {
         // The overlay lies above the picture's link: it must let the clicks through.
         html += L"#$ID$ .am-wrapper:after\r\n"
                 L"{\r\n"

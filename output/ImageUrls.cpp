@@ -2,8 +2,8 @@
 
 #include "core/SitewrightExtension.h"
 #include "output/Escaping.h"
-#include "output/Formatting.h"
-#include "output/TextView.h"
+#include "core/TextView.h"
+#include "core/WebAddress.h"
 
 #include <cstddef>
 

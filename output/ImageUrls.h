@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publish/PictureNames.h"
+#include "core/PictureNames.h"
 
 #include <classlib/CString.h>
 

@@ -1,4 +1,5 @@
 #include "core/ImageEntry.h"
+#include "core/GalleryFields.h"
 #include "core/SitewrightExtension.h"
 #include "lightbox/LightboxNames.h"
 #include "lightbox/LightboxPackages.h"
@@ -7,7 +8,7 @@
 #include "output/ImageUrls.h"
 #include "output/Paging.h"
 #include "output/ReservedLength.h"
-#include "output/TextView.h"
+#include "core/TextView.h"
 
 #include <string>
 
@@ -86,7 +87,7 @@ void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int fir
         AppendScriptAttributeText(entry, urls.GetImageUrl(image.file));
         entry += L"\", \"href\" : \"";
         AppendScriptAttributeText(entry, image.link);
-        if (gallery.captionDisplay != 0) {
+        if (gallery.captionDisplay != CaptionNever) {
             entry += L"\", \"title\" : \"";
             AppendScriptText(entry, image.title);
             entry += L"\", \"description\" : \"";
@@ -131,7 +132,7 @@ void AppendLoadMoreButton(CString& script, const CSitewrightExtension& gallery, 
         break;
     }
     script += L"<img src=\"' + arrMontage[i].src + '\"/>";
-    if (gallery.captionDisplay != 0) {
+    if (gallery.captionDisplay != CaptionNever) {
         script += L"<div class=\"caption\"><div class=\"title\">' + arrMontage[i].title + "
                   L"'</div><div class=\"description\">' + arrMontage[i].description + '</div></div>";
     }

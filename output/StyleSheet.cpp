@@ -1,21 +1,17 @@
+#include "core/GalleryFields.h"
 #include "core/SitewrightExtension.h"
 #include "output/Formatting.h"
 #include "output/Paging.h"
 
 namespace {
 
-constexpr int kCaptionsOnHover = 2;
-constexpr int kAlignTop = 0;
-constexpr int kAlignMiddle = 1;
-constexpr int kAlignBottom = 2;
-
 const wchar_t* AlignmentWord(int horizontalAlign) {
     switch (horizontalAlign) {
-    case 0:
+    case AlignLeft:
         return L"left";
-    case 1:
+    case AlignCenter:
         return L"center";
-    case 2:
+    case AlignRight:
         return L"right";
     default:
         return L"justify";
@@ -24,7 +20,7 @@ const wchar_t* AlignmentWord(int horizontalAlign) {
 
 // The caption box over each picture, its title and its description.
 void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery) {
-    const bool onHover = gallery.captionDisplay == kCaptionsOnHover;
+    const bool onHover = gallery.captionDisplay == CaptionOnHover;
     const CString textColor = ColorToHtml(gallery.captionTextColor);
     const wchar_t* const alignment = AlignmentWord(gallery.captionHorizontalAlign);
     css += L"#$ID$ .caption \r\n"
@@ -38,14 +34,14 @@ void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery) {
     }
     css += L"   position: absolute;\r\n";
     switch (gallery.captionVerticalAlign) {
-    case kAlignBottom:
+    case AlignBottom:
         css += L"   bottom: 0;\r\n"
                L"   top: auto;\r\n";
         break;
-    case kAlignTop:
+    case AlignTop:
         css += L"   top: 0;\r\n";
         break;
-    case kAlignMiddle:
+    case AlignMiddle:
         css += L"   bottom: 0;\r\n"
                L"   top: 0;\r\n"
                L"   display: flex;\r\n"
@@ -144,7 +140,7 @@ void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery) {
 CString CSitewrightExtension::GetCSS() {
     CString css;
     css.Preallocate(2048);
-    if (captionDisplay != 0)
+    if (captionDisplay != CaptionNever)
         AppendCaptionRules(css, *this);
     if (PageSize(imagesPerPage) != 0)
         AppendLoadMoreRules(css, *this);

@@ -1,6 +1,6 @@
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
-#include "output/TextView.h"
+#include "core/TextView.h"
 
 int CSitewrightExtension::GetAssetCount() {
     return images.GetSize();

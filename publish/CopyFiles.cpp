@@ -2,11 +2,11 @@
 #include "core/SitewrightExtension.h"
 #include "lightbox/LightboxNames.h"
 #include "lightbox/LightboxPackages.h"
-#include "output/Folders.h"
-#include "output/Formatting.h"
-#include "output/TextView.h"
+#include "core/Folders.h"
+#include "core/WebAddress.h"
+#include "core/TextView.h"
 #include "publish/FolderCopy.h"
-#include "publish/PictureNames.h"
+#include "core/PictureNames.h"
 #include "publish/ResourceFile.h"
 
 #include <windows.h>

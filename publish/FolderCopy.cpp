@@ -1,6 +1,6 @@
 #include "publish/FolderCopy.h"
 
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <classlib/CFileFind.h>
 

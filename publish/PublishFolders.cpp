@@ -1,5 +1,5 @@
 #include "core/SitewrightExtension.h"
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <algorithm>
 #include <cwchar>

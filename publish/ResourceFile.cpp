@@ -1,6 +1,6 @@
 #include "publish/ResourceFile.h"
 
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <classlib/AfxResourceHandle.h>
 #include <classlib/CFile.h>

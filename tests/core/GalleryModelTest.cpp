@@ -1,10 +1,13 @@
 // The gallery's data: defaults and the five-field picture entries.
 #include "CStringPrinting.h"
 
+#include "core/GalleryFields.h"
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 TEST(GalleryDefaults, NewGalleryHoldsTheDefaults) {
     CSitewrightExtension gallery;
@@ -111,4 +114,13 @@ TEST(ImageEntry, JoinWritesAllFiveFields) {
     EXPECT_EQ((ImageEntry{L"a.jpg", L"T", L"D\r\n", L"l", L"_self"}.Join()), L"a.jpg|T|D\r\n|l|_self");
     const CString stored = L"b.png|Title||https://x.org/|_blank";
     EXPECT_EQ(ImageEntry::Split(stored).Join(), stored);
+}
+
+TEST(GalleryFieldTable, NamesEveryOptionFieldOnce) {
+    for (std::size_t i = 0; i < kGalleryFields.size(); ++i) {
+        for (std::size_t j = i + 1; j < kGalleryFields.size(); ++j) {
+            EXPECT_NE(kGalleryFields[i].member, kGalleryFields[j].member) << i << " " << j;
+            EXPECT_NE(std::wstring(kGalleryFields[i].name), std::wstring(kGalleryFields[j].name));
+        }
+    }
 }

@@ -1,7 +1,7 @@
 // The site-structure reader: the host's folders and pages as a tree.
 #include "CStringPrinting.h"
 
-#include "ui/XmlDocument.h"
+#include "core/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

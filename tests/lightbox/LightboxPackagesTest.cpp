@@ -2,7 +2,7 @@
 #include "CStringPrinting.h"
 
 #include "lightbox/LightboxPackages.h"
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <classlib/CStringArray.h>
 

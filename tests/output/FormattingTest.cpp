@@ -2,8 +2,9 @@
 #include "CStringPrinting.h"
 
 #include "output/Escaping.h"
-#include "output/Folders.h"
+#include "core/Folders.h"
 #include "output/Formatting.h"
+#include "core/WebAddress.h"
 
 #include <gtest/gtest.h>
 

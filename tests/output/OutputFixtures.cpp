@@ -3,7 +3,7 @@
 #include "FileTree.h"
 
 #include "core/ImageEntry.h"
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <gtest/gtest.h>
 

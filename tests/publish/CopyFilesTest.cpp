@@ -4,7 +4,7 @@
 
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
-#include "output/Folders.h"
+#include "core/Folders.h"
 #include "publish/ResourceFile.h"
 
 #include <gtest/gtest.h>

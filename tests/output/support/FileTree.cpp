@@ -1,6 +1,6 @@
 #include "FileTree.h"
 
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <classlib/CFile.h>
 #include <classlib/CFileException.h>

@@ -3,7 +3,7 @@
 # packages installed in <build>/bin or those of another test program.
 function(add_isolated_wine_test name)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE tilora_objects tilora_test_files gtest_main)
+  target_link_libraries(${name} PRIVATE tilora_module tilora_test_files gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${name}-bin)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:classlib> $<TARGET_FILE_DIR:${name}>)

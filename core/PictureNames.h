@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publish/NoCaseTable.h"
+#include "core/NoCaseTable.h"
 
 #include <memory_resource>
 #include <string>

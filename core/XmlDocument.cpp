@@ -1,4 +1,4 @@
-#include "ui/XmlDocument.h"
+#include "core/XmlDocument.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "output/Folders.h"
+#include "core/Folders.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "publish/NoCaseTable.h"
+#include "core/NoCaseTable.h"
 
 #include <windows.h>
 

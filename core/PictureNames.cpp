@@ -1,4 +1,4 @@
-#include "publish/PictureNames.h"
+#include "core/PictureNames.h"
 
 #include <algorithm>
 #include <charconv>
