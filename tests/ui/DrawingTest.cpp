@@ -63,19 +63,22 @@ TEST(Drawing, FontEnumerationVisitsEachFaceAndStopsWhenAsked) {
     ASSERT_FALSE(faces.empty());
 
     int stopped = 0;
-    EXPECT_EQ(screen.EnumFonts(nullptr, [&](const LOGFONTW&, const TEXTMETRICW&, DWORD) { return ++stopped > 2; }),
-              0);
+    EXPECT_EQ(screen.EnumFonts(nullptr, [&](const LOGFONTW&, const TEXTMETRICW&, DWORD) { return ++stopped > 2; }), 0);
     EXPECT_EQ(stopped, 1);
 
-    EXPECT_THROW(screen.EnumFonts(nullptr, [](const LOGFONTW&, const TEXTMETRICW&,
-                                              DWORD) -> bool { throw std::runtime_error("visitor failed"); }),
+    EXPECT_THROW(screen.EnumFonts(nullptr,
+                                  [](const LOGFONTW&, const TEXTMETRICW&, DWORD) -> bool {
+                                      throw std::runtime_error("visitor failed");
+                                  }),
                  std::runtime_error)
         << "an exception of the visitor comes out of the enumeration";
 }
 
 class PlainWindow : public CWnd {
 public:
-    PlainWindow() { CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_POPUP | WS_VISIBLE, 50, 60, 80, 40, nullptr, nullptr); }
+    PlainWindow() {
+        CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_POPUP | WS_VISIBLE, 50, 60, 80, 40, nullptr, nullptr);
+    }
 };
 
 TEST(WindowCalls, ClientPointsReachTheScreenAndCaptureIsReleasedOnlyByItsHolder) {

@@ -27,7 +27,7 @@ SIZE PageSize(const Page& page) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(EditorWindow, CWnd)
-ON_WM_PAINT()
+    ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 EditorWindow::EditorWindow(const Page& page) : m_page(page) {
