@@ -4,6 +4,7 @@
 #include "GalleryFields.h"
 #include "SheetPageFixture.h"
 #include "TempFolder.h"
+#include "WindowCapture.h"
 
 #include "core/ImageEntry.h"
 #include "core/ModuleState.h"
@@ -92,8 +93,12 @@ TEST_F(PropertiesRun, OkAtOnceChangesNothingButPadsThePictures) {
 
 TEST_F(PropertiesRun, EveryFieldGoesThroughTheOptionsPageAndBack) {
     FillDistinctGallery(gallery);
-    Run({[&] { ShowOptions(); },
+    Run({[&] {
+             SaveScreenshotIfWanted(Sheet(), L"images-page");
+             ShowOptions();
+         },
          [&] {
+             SaveScreenshotIfWanted(Sheet(), L"options-page");
              const HWND page = CurrentPage();
              EXPECT_EQ(::GetDlgItemInt(page, IDC_MIN_WIDTH, nullptr, TRUE), 55u);
              EXPECT_EQ(::SendDlgItemMessageW(page, IDC_FILTER, CB_GETCURSEL, 0, 0), 5);
