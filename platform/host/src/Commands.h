@@ -28,5 +28,6 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host);
 void RunPageCommand(std::span<const CString> words, HostContext& host);
 void RunPublishCommand(std::span<const CString> words, HostContext& host);
 void RunPreviewCommand(std::span<const CString> words, HostContext& host);
+void RunEditCommand(std::span<const CString> words, HostContext& host);
 void RunDemoCommand(std::span<const CString> words, HostContext& host);
 void RunHelpCommand(std::span<const CString> words, HostContext& host);

@@ -43,6 +43,10 @@ Usage:
       Paints the object's placeholder as the editor shows it (white background) into a
       24-bit BMP and prints its path. The size defaults to the object's rectangle, or
       400x300 when the project keeps none.
+  swhost edit PROJECT [--object N]
+      Opens the object's page in an editor window and the object's property sheet over
+      it, as the editor does. OK with changes saves the project; Cancel, or OK with
+      nothing changed, leaves the file as it was. Prints which of the two happened.
   swhost demo [OUTDIR]
       Publishes the demo gallery of bundled photographs (default: demo-site beside the
       program's folder) with their credits, and prints the page's path.
