@@ -108,7 +108,8 @@ void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery) {
            L"   float: left;\r\n"
            L"   margin: ";
     css += IntToString(gallery.loadMoreMargin);
-    css += L"px;\r\n"
+    // Vertical only: the block is 100% wide, a sideways margin would widen the page.
+    css += L"px 0;\r\n"
            L"   text-align: center;\r\n"
            L"   width: 100%;\r\n"
            L"}\r\n"
