@@ -170,6 +170,27 @@ void ScriptStringTexts(CSitewrightExtension& gallery) {
              L"Ends </script> here\u2028and\u2029 two\r\nlines", L"http://example.com/?q=\"1\"\\x</a>");
 }
 
+// Texts that hold the host's tokens, or would end or comment out the script,
+// and picture names that hold them.
+void TokensInTexts(CSitewrightExtension& gallery) {
+    gallery.captionDisplay = 1;
+    gallery.imagesPerPage = 2;
+    gallery.lightboxOptions = L"tClose: \"Close $ID$\"";
+    gallery.loadMoreLabel = L"More for $5";
+    SetPublishTable(gallery, {L"jpg|images"});
+    AddImage(gallery, L"C:\\pictures\\$ID$.jpg", L"$SETTINGS$", L"Costs $ID$");
+    AddImage(gallery, L"http://example.com/$ID$/a.jpg", L"Web $ID$");
+    AddImage(gallery, L"C:\\pictures\\Tom & Jerry.jpg", L"<!--<script>", L"$SETTINGS$", L"page.html?id=$ID$");
+    AddImage(gallery, L"C:\\pictures\\$SETTINGS$.jpg", L"$SETTINGS$", L"<i>$ID$</i>");
+}
+
+void TokensInOwnLinks(CSitewrightExtension& gallery) {
+    gallery.lightbox = L"(none)";
+    gallery.imagesPerPage = 0;
+    AddImage(gallery, L"C:\\pictures\\a.jpg", L"A", L"", L"page.html?id=$ID$", L"$ID$");
+    AddImage(gallery, L"C:\\pictures\\b.jpg", L"B", L"", L"file://C:\\docs\\$ID$.pdf", L"_blank");
+}
+
 void DuplicateNames(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 4;
     SetPublishTable(gallery, {L"jpg|images"});
@@ -212,6 +233,8 @@ const GalleryCase galleries[] = {
     {"quotes_strip", QuotesWithStrip, nullptr, nullptr, "quotes-strip.body.html", "quotes-strip.ready.js"},
     {"quotes_own_link", QuotesInOwnLink, nullptr, nullptr, "quotes-own-link.body.html"},
     {"script_strings", ScriptStringTexts, nullptr, nullptr, nullptr, "script-escaping.ready.js"},
+    {"tokens", TokensInTexts, nullptr, nullptr, "tokens.body.html", "tokens.ready.js"},
+    {"tokens_own_links", TokensInOwnLinks, nullptr, nullptr, "tokens-own-links.body.html"},
     {"duplicate_names", DuplicateNames, nullptr, nullptr, "duplicate-names.body.html", "duplicate-names.ready.js"},
     {"negative_page_size", NegativePageSize, nullptr, "negative-per-page.css", "negative-per-page.body.html",
      "negative-per-page.ready.js"},
@@ -288,17 +311,19 @@ TEST(ReadyScript, LeavesTheOptionsTextEmptyWithoutPackageSettings) {
     }
 }
 
-TEST(ReadyScript, ReplacesSettingsTokensInPictureTextsToo) {
+// The options go into the script, but never into a picture's texts: a quote
+// in them would end the texts' strings.
+TEST(ReadyScript, LeavesSettingsTokensOfPictureTextsAsTyped) {
     CSitewrightExtension gallery;
     gallery.imagesPerPage = 1;
     gallery.captionDisplay = 1;
-    gallery.lightboxOptions = L"opts";
+    gallery.lightboxOptions = L"tClose: \"x\"";
     AddImage(gallery, L"C:\\p\\a.jpg");
-    AddImage(gallery, L"C:\\p\\b.jpg", L"$SETTINGS$");
-    EXPECT_GE(gallery.GetDocumentReadyScript().Find(L"\"title\" : \"opts\""), 0);
-
-    gallery.lightbox = L"(none)";
-    EXPECT_GE(gallery.GetDocumentReadyScript().Find(L"\"title\" : \"$SETTINGS$\""), 0);
+    AddImage(gallery, L"C:\\p\\b.jpg", L"$SETTINGS$", L"$SETTINGS$");
+    const CString script = gallery.GetDocumentReadyScript();
+    EXPECT_GE(script.Find(L"\"title\" : \"&#36;SETTINGS&#36;\", \"description\" : \"&#36;SETTINGS&#36;\""), 0)
+        << ToUtf8(script);
+    EXPECT_GE(script.Find(L"magnificPopup({tClose: \"x\"});"), 0) << ToUtf8(script);
 }
 
 TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome) {
