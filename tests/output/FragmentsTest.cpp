@@ -114,6 +114,14 @@ void CaptionsOutsideTheLists(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 0;
 }
 
+// A family that would end the rule and the style element, with characters
+// that would escape one or break the line.
+void FontLeavingTheRule(CSitewrightExtension& gallery) {
+    gallery.captionDisplay = 1;
+    gallery.imagesPerPage = 0;
+    gallery.captionFontFamily = L"Arial;}</style><script>top.injected=1</script>\\\x7f\r\n\t{\"Times New Roman\"}";
+}
+
 void OwnLinks(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 2;
@@ -227,6 +235,7 @@ const GalleryCase galleries[] = {
     {"captions_hover", CaptionsOnHover, nullptr, "captions-hover.css"},
     {"captions_top", CaptionsAtTop, nullptr, "captions-top.css"},
     {"captions_outside_lists", CaptionsOutsideTheLists, nullptr, "captions-odd.css"},
+    {"font_leaving_the_rule", FontLeavingTheRule, nullptr, "font-family.css"},
     {"own_links", OwnLinks, nullptr, nullptr, "own-links.body.html", "own-links.ready.js"},
     {"stripjs", StripGallery, nullptr, nullptr, "stripjs.body.html", "stripjs.ready.js"},
     {"prettyphoto", PrettyPhotoGallery, nullptr, nullptr, "prettyphoto.body.html", "prettyphoto.ready.js"},
