@@ -277,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Galleries, Fragments, ::testing::ValuesIn(galleries),
 
 // A package that is missing, has no lightbox.ini, or whose name is not a
 // plain folder name: links and script are those of a lightbox with empty
-// values, and nothing outside the lightbox root is read or linked.
+// values, and nothing outside the lightbox root is read or linked. A name
+// with a trailing dot or blank would find its package on disk while the page
+// addressed files that are not there.
 class PackageNotInstalled : public ::testing::TestWithParam<const wchar_t*> {};
 
 TEST_P(PackageNotInstalled, WritesEmptyLightboxValues) {
@@ -294,7 +296,7 @@ TEST_P(PackageNotInstalled, WritesEmptyLightboxValues) {
 INSTANTIATE_TEST_SUITE_P(Names, PackageNotInstalled,
                          ::testing::Values(L"ghost", L"oddfiles", L"", L".", L"..", L"..\\outside", L"../outside",
                                            L"magnificpopup\\..\\..", L"magnificpopup/../../outside", L"C:magnificpopup",
-                                           L"magnific\x01popup"));
+                                           L"magnific\x01popup", L"magnificpopup.", L"magnificpopup "));
 
 TEST(ReadyScript, FillsAnEmptyOptionsTextFromThePackage) {
     CSitewrightExtension gallery;
