@@ -132,3 +132,22 @@ for (const lightbox of PACKAGES) {
       }));
   });
 }
+
+// The platform finds "magnificpopup." on disk as "magnificpopup", but the page
+// would address its files under the name with the dot.
+test('a package name with a trailing dot counts as a package that is not installed', async () => {
+  const project = ws.file('dotted.swp');
+  await host('new', project, '--images', ...pictures);
+  await host('set', project, 'lightbox=magnificpopup.', 'imagesPerPage=2');
+  await host('publish', project, ws.file('dotted'));
+  await ws.withPage('dotted package name', async (page) => {
+    const missing = [];
+    page.on('response', (response) => response.status() >= 400 && missing.push(response.url()));
+    await page.goto(ws.url('dotted/index.html'));
+    await waitForPictures(page, ID, 2);
+    await page.click(`#${ID}-loadmore button`);
+    await waitForPictures(page, ID, 3);
+    assert.deepEqual(missing, [], 'every file the page asks for is there');
+    assert.equal(await page.$$eval('script[src*="magnific"], link[href*="magnific"]', (all) => all.length), 0);
+  });
+});
