@@ -46,7 +46,7 @@ TEST(GalleryDefaults, NewGalleryHoldsTheDefaults) {
     EXPECT_EQ(gallery.publishFolders.GetSize(), 0);
     EXPECT_TRUE(gallery.rootFolder.IsEmpty());
     EXPECT_TRUE(gallery.sharedFolder.IsEmpty());
-    EXPECT_TRUE(gallery.siteStructure.root.tagName.IsEmpty());
+    EXPECT_TRUE(gallery.GetSiteStructure().root.tagName.IsEmpty());
     EXPECT_EQ(gallery.GetDisplayMode(), 1);
 }
 
@@ -69,7 +69,7 @@ TEST(GalleryDefaults, SetDefaultsResetsSettingsButNotPicturesOrHostValues) {
     ASSERT_EQ(gallery.images.GetSize(), 1);
     EXPECT_EQ(gallery.images[0], L"a.jpg|A||||");
     EXPECT_EQ(gallery.rootFolder, L"C:\\Out\\");
-    EXPECT_EQ(gallery.siteStructure.root.children.GetCount(), 1);
+    EXPECT_EQ(gallery.GetSiteStructure().root.children.GetCount(), 1);
 }
 
 struct SplitCase {
