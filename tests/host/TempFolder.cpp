@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 
@@ -32,7 +33,8 @@ void RemoveTree(const CString& folder) {
 TempFolder::TempFolder() {
     wchar_t base[MAX_PATH + 1] = {};
     GetTempPathW(MAX_PATH, base);
-    static int serial = 0;
+    // Tests may run commands from several threads at once.
+    static std::atomic<int> serial = 0;
     m_path.Format(L"%shost_tests_%lu_%d\\", base, GetCurrentProcessId(), ++serial);
     CreateDirectoryW(m_path, nullptr);
 }
