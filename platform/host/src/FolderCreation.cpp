@@ -63,7 +63,8 @@ void CreateFoldersBelow(const CString& base, const CString& relative) {
                          FILE_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT, nullptr, 0);
         if (!NT_SUCCESS(result)) {
             CString where;
-            where.Format(L"%s\\%s (level %d of %s)", base.GetString(), part.GetString(), depth, relative.Left(60).GetString());
+            where.Format(L"%s\\%s (level %d of %s)", base.GetString(), part.GetString(), depth,
+                         relative.Left(60).GetString());
             CannotCreate(where, RtlNtStatusToDosError(result));
         }
         parent.reset(child);
