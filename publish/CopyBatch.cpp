@@ -32,8 +32,9 @@ void CCopyBatch::Add(const CString& source, const CString& target) {
         return;
     }
     Copy& copy = m_copies.emplace_back(Copy{target, {source}, std::nullopt});
-    m_byTarget.Add(NoCaseKey(std::wstring_view(copy.target.GetString(), static_cast<std::size_t>(copy.target.GetLength()))),
-                   m_copies.size() - 1);
+    m_byTarget.Add(
+        NoCaseKey(std::wstring_view(copy.target.GetString(), static_cast<std::size_t>(copy.target.GetLength()))),
+        m_copies.size() - 1);
 }
 
 void CCopyBatch::Run() {
