@@ -64,7 +64,9 @@ HTHEME CVisualStyleHelper::OpenTheme(HWND window, const wchar_t* classList) {
     const bool heldCoversWanted =
         static_cast<int>(std::wcslen(themeClassList)) >= wantedLength &&
         ::CompareStringOrdinal(themeClassList, wantedLength, wanted, wantedLength, TRUE) == CSTR_EQUAL;
-    if (heldCoversWanted && window == themeWindow && ::IsWindow(themeWindow))
+    // A null window (no main window to draw for) is the same request every
+    // time; a destroyed window's handle may be reused by another window.
+    if (themeHandle && heldCoversWanted && window == themeWindow && (!window || ::IsWindow(window)))
         return themeHandle;
 
     ReleaseTheme();
@@ -83,7 +85,7 @@ HRESULT CVisualStyleHelper::DrawBackground(HDC dc, int partId, int stateId, cons
 }
 
 void CVisualStyleHelper::ReleaseTheme() {
-    if (themeHandle && closeThemeData && ::IsWindow(themeWindow))
+    if (themeHandle && closeThemeData)
         closeThemeData(themeHandle);
     themeHandle = nullptr;
     themeClassList[0] = L'\0';

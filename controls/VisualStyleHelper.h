@@ -44,8 +44,8 @@ private:
     static constexpr size_t ClassListCapacity = 260;
 
     void ResolveEntryPoints();
-    // Closes the held theme when its window still exists (a destroyed
-    // window's theme is gone with it) and forgets it in any case.
+    // Closes the held theme, whether or not its window still exists (the
+    // theme data outlive the window) or there was one, and forgets it.
     void ReleaseTheme();
 
     HTHEME themeHandle;

@@ -6,7 +6,9 @@
 #   tools/tilora.sh test    ... and run every test (Wine, Xvfb, Chromium)
 #   tools/tilora.sh demo    ... and publish the demo gallery
 #   tools/tilora.sh bench   ... and run the benchmarks
+#   tools/tilora.sh edit PROJECT [--object N]  ... and edit a gallery on your display
 #   tools/tilora.sh screenshots  ... and remake the README's pictures
+#   tools/tilora.sh installer    ... and print the path of Tilora-Setup.exe
 #   tools/tilora.sh format  apply the house style (.clang-format) to every C++ file
 set -euo pipefail
 
@@ -17,7 +19,7 @@ shift || true
 
 debian_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
-  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm clang-format
+  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm clang-format nsis
 )
 
 install_debian_packages() {
@@ -90,6 +92,15 @@ case "$job" in
       exit 1
     fi
     ;;
+  edit)
+    # The user's own display: the editor window and its sheet are for a person.
+    if [ -z "${DISPLAY:-}" ]; then
+      echo "edit needs a display (DISPLAY is not set)" >&2
+      exit 1
+    fi
+    [ $# -ge 1 ] || { echo "usage: $0 edit PROJECT [--object N]" >&2; exit 2; }
+    "$build/wine-run.sh" "$build/bin/swhost.exe" edit "$@"
+    ;;
   bench)
     # Every benchmark's output is also kept, for the closing table of figures.
     log=$(mktemp)
@@ -107,5 +118,14 @@ case "$job" in
   screenshots)
     TILORA_BUILD="$build" with_display node "$root/tools/screenshots.mjs"
     ;;
-  *) echo "usage: $0 build|test|demo|bench|screenshots|format" >&2; exit 2 ;;
+  installer)
+    setup="$build/Tilora-Setup.exe"
+    if [ -f "$setup" ]; then
+      echo "$setup"
+    else
+      echo "Tilora-Setup.exe is missing from $build: makensis (Debian package nsis) was not found at configure time" >&2
+      exit 1
+    fi
+    ;;
+  *) echo "usage: $0 build|test|demo|bench|edit|screenshots|installer|format" >&2; exit 2 ;;
 esac

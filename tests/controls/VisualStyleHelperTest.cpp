@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, ThemeReplacement,
                          ::testing::Values(SecondRequest{"AnotherWindow", true, L"COMBOBOX", false, 1},
                                            SecondRequest{"AnotherClassList", false, L"BUTTON", false, 1},
                                            SecondRequest{"ALongerClassList", false, L"COMBOBOXEX", false, 1},
-                                           // The theme went with its window: it is forgotten, not closed.
-                                           SecondRequest{"TheWindowIsGone", true, L"COMBOBOX", true, 0}),
+                                           // Theme data outlive their window: still closed.
+                                           SecondRequest{"TheWindowIsGone", true, L"COMBOBOX", true, 1}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(WithStandInLibrary, AnEmptyClassListOpensTheWindowsOwnClass) {

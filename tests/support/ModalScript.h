@@ -37,6 +37,12 @@ void ClickButton(HWND dialog, int id);
 // Posts a key press to the window, as the keyboard does: it goes through
 // the running loop's PreTranslateMessage.
 void PostKey(HWND window, UINT key);
+// Real input, as a person's mouse and keyboard give it: the system puts
+// the messages into the queue of the window under the cursor, the capture
+// or the focus, with the cursor's position in each.
+void MoveMouseTo(POINT screen);
+void ClickMouseAt(POINT screen);
+void PressKey(UINT key);
 // The visible dialog (a message box, for example) that the window owns, or null.
 HWND FindOwnedDialog(HWND owner);
 // The texts of the dialog's static controls, one per line.

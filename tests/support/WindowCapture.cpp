@@ -28,6 +28,15 @@ bool CaptureClientArea(HWND window, CBitmapCanvas& canvas) {
     return canvas.GetDC().BitBlt(0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
 }
 
+bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (!canvas.Create(width, height))
+        return false;
+    CClientDC screen(nullptr);
+    return canvas.GetDC().BitBlt(0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+}
+
 bool SaveClientArea(HWND window, const wchar_t* path) {
     CBitmapCanvas canvas;
     return CaptureClientArea(window, canvas) && canvas.Save(path);

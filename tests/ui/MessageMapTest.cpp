@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <algorithm>
 #include <cstdarg>
 #include <cwchar>
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +154,80 @@ TEST(MessageMaps, ControlNotificationsAreReflectedToTheControl) {
     EXPECT_EQ(dialog.calls, std::vector<std::string>{"selection changed"});
 }
 
+// A list view that handles its own double click.
+class CSelfNotifyingList : public CWnd {
+public:
+    std::vector<UINT> ownNotifications;
+
+protected:
+    void OnReflectedDoubleClick(NMHDR* header, LRESULT* result) {
+        ownNotifications.push_back(header->code);
+        *result = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSelfNotifyingList, CWnd)
+    ON_NOTIFY_REFLECT(NM_DBLCLK, OnReflectedDoubleClick)
+END_MESSAGE_MAP()
+
+// A sorted owner-drawn list whose items are numbers, not texts; measured
+// once at creation, before it has an object.
+class CNumberCombo : public CComboBox {
+public:
+    std::vector<std::pair<ULONG_PTR, ULONG_PTR>> compared;
+    std::vector<ULONG_PTR> deleted;
+    void MeasureItem(MEASUREITEMSTRUCT* item) override { item->itemHeight = 23; }
+    int CompareItem(COMPAREITEMSTRUCT* item) override {
+        compared.emplace_back(item->itemData1, item->itemData2);
+        return item->itemData1 < item->itemData2 ? -1 : item->itemData1 > item->itemData2 ? 1 : 0;
+    }
+    void DeleteItem(DELETEITEMSTRUCT* item) override { deleted.push_back(item->itemData); }
+    int AddNumber(ULONG_PTR number) {
+        return static_cast<int>(SendMessage(CB_ADDSTRING, 0, static_cast<LPARAM>(number)));
+    }
+};
+
+class CSelfNotifyingDlg : public CMessagesDlg {
+public:
+    using CMessagesDlg::CMessagesDlg;
+    CSelfNotifyingList list;
+    CNumberCombo numbers;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override {
+        CMessagesDlg::DoDataExchange(dx);
+        DDX_Control(dx, IDC_LIST, list);
+        DDX_Control(dx, IDC_COMPARED, numbers);
+    }
+};
+
+TEST(MessageMaps, ListNotificationsComparisonsAndDeletionsAreReflectedToTheList) {
+    TestOwner owner;
+    CSelfNotifyingDlg dialog(&owner);
+    ModalScript script;
+    script.Then([&] {
+        ::SendMessageW(dialog.list.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 20));
+        ::SendMessageW(dialog.list.m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+        EXPECT_EQ(dialog.list.ownNotifications, std::vector<UINT>{static_cast<UINT>(NM_DBLCLK)});
+
+        EXPECT_EQ(dialog.numbers.SendMessage(CB_GETITEMHEIGHT, 0), 23)
+            << "the height MeasureItem gives when the list is bound";
+        dialog.numbers.AddNumber(30);
+        dialog.numbers.AddNumber(10);
+        EXPECT_EQ(dialog.numbers.AddNumber(20), 1) << "sorted by CompareItem";
+        EXPECT_FALSE(dialog.numbers.compared.empty());
+        EXPECT_EQ(dialog.numbers.GetItemData(0), 10u);
+        dialog.numbers.DeleteString(2);
+        EXPECT_EQ(dialog.numbers.deleted, std::vector<ULONG_PTR>{30});
+        ClickButton(dialog.m_hWnd, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(dialog.notifications.empty()) << "the parent never saw the list's own notification";
+    std::sort(dialog.numbers.deleted.begin() + 1, dialog.numbers.deleted.end());
+    EXPECT_EQ(dialog.numbers.deleted, (std::vector<ULONG_PTR>{30, 10, 20})) << "the rest go with the window";
+}
+
 // A popup window whose map lists every window-message entry; each handler
 // records its arguments and runs the default processing.
 class CRecordingWnd : public CWnd {
@@ -197,6 +273,37 @@ protected:
         Record(L"mousemove %u %ld %ld", flags, point.x, point.y);
         CWnd::OnMouseMove(flags, point);
     }
+    void OnLButtonDown(UINT flags, POINT point) {
+        Record(L"lbuttondown %u %ld %ld", flags, point.x, point.y);
+        CWnd::OnLButtonDown(flags, point);
+    }
+    void OnActivate(UINT state, HWND other, BOOL minimized) {
+        Record(L"activate %u %d %d", state, other == m_hWnd, minimized);
+        CWnd::OnActivate(state, other, minimized);
+    }
+    int OnMouseActivate(HWND topLevel, UINT hitTest, UINT message) {
+        Record(L"mouseactivate %d %u %u", topLevel == m_hWnd, hitTest, message);
+        CWnd::OnMouseActivate(topLevel, hitTest, message);
+        return MA_NOACTIVATE;
+    }
+    void OnCaptureChanged(HWND newCapture) {
+        Record(L"capturechanged %d", newCapture == m_hWnd);
+        CWnd::OnCaptureChanged(newCapture);
+    }
+    void OnTimer(UINT_PTR id) {
+        Record(L"timer %u", static_cast<unsigned>(id));
+        CWnd::OnTimer(id);
+    }
+    BOOL OnEraseBkgnd(HDC dc) {
+        Record(L"erasebkgnd %d", dc != nullptr);
+        CWnd::OnEraseBkgnd(dc);
+        return 5;
+    }
+    BOOL OnSetCursor(HWND window, UINT hitTest, UINT message) {
+        Record(L"setcursor %d %u %u", window == m_hWnd, hitTest, message);
+        CWnd::OnSetCursor(window, hitTest, message);
+        return 6;
+    }
     void OnLButtonUp(UINT flags, POINT point) {
         Record(L"lbuttonup %u %ld %ld", flags, point.x, point.y);
         CWnd::OnLButtonUp(flags, point);
@@ -232,7 +339,14 @@ BEGIN_MESSAGE_MAP(CRecordingWnd, CWnd)
     ON_WM_GETMINMAXINFO()
     ON_WM_PAINT()
     ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_ACTIVATE()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_TIMER()
+    ON_WM_ERASEBKGND()
+    ON_WM_SETCURSOR()
     ON_WM_KEYDOWN()
     ON_WM_KILLFOCUS()
     ON_WM_ACTIVATEAPP()
@@ -255,6 +369,7 @@ void PrintTo(const WindowMessage& message, std::ostream* out) {
 
 // Stands for the window's own handle in a message's wParam.
 constexpr WPARAM OwnHandle = ~WPARAM{0};
+constexpr LPARAM OwnHandleParam = -1;
 
 MINMAXINFO minMaxInfo{{}, {}, {}, {33, 0}, {}};
 
@@ -278,28 +393,47 @@ protected:
 
     CRecordingWnd* window = nullptr;
     bool deleted = false;
+    HDC paintDC = nullptr;
 };
 
 TEST_P(WindowMessageEntries, CallTheirHandlerWithTheMessageUnpacked) {
     const WindowMessage& sent = GetParam();
-    const WPARAM wParam = sent.wParam == OwnHandle ? reinterpret_cast<WPARAM>(window->m_hWnd) : sent.wParam;
-    const LPARAM lParam = sent.message == WM_GETMINMAXINFO ? reinterpret_cast<LPARAM>(&minMaxInfo) : sent.lParam;
+    WPARAM wParam = sent.wParam == OwnHandle ? reinterpret_cast<WPARAM>(window->m_hWnd) : sent.wParam;
+    LPARAM lParam = sent.message == WM_GETMINMAXINFO ? reinterpret_cast<LPARAM>(&minMaxInfo) : sent.lParam;
+    if (sent.lParam == OwnHandleParam)
+        lParam = reinterpret_cast<LPARAM>(window->m_hWnd);
+    if (sent.message == WM_ERASEBKGND) {
+        paintDC = ::GetDC(window->m_hWnd);
+        wParam = reinterpret_cast<WPARAM>(paintDC);
+    }
     EXPECT_EQ(window->SendMessage(sent.message, wParam, lParam), sent.result);
     EXPECT_EQ(window->calls, std::vector<std::wstring>{sent.expected});
+    if (paintDC)
+        ::ReleaseDC(window->m_hWnd, paintDC);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowMessageEntries,
-    ::testing::Values(WindowMessage{"Size", WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(300, 200), L"size 2 300 200", 0},
-                      WindowMessage{"GetMinMaxInfo", WM_GETMINMAXINFO, 0, 0, L"minmax 33", 0},
-                      WindowMessage{"Paint", WM_PAINT, 0, 0, L"paint", 0},
-                      WindowMessage{"MouseMove", WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(-3, 7), L"mousemove 4 -3 7", 0},
-                      WindowMessage{"LButtonUp", WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(5, -2), L"lbuttonup 8 5 -2", 0},
-                      WindowMessage{"KeyDown", WM_KEYDOWN, VK_RIGHT, MAKELPARAM(2, 0x4D), L"keydown 39 2 77", 0},
-                      WindowMessage{"KillFocus", WM_KILLFOCUS, OwnHandle, 0, L"killfocus 1", 0},
-                      WindowMessage{"ActivateApp", WM_ACTIVATEAPP, TRUE, 42, L"activateapp 1 42", 0},
-                      WindowMessage{"QueryNewPalette", WM_QUERYNEWPALETTE, 0, 0, L"querynewpalette", 77},
-                      WindowMessage{"PaletteChanged", WM_PALETTECHANGED, OwnHandle, 0, L"palettechanged 1", 0}),
+    ::testing::Values(
+        WindowMessage{"Size", WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(300, 200), L"size 2 300 200", 0},
+        WindowMessage{"GetMinMaxInfo", WM_GETMINMAXINFO, 0, 0, L"minmax 33", 0},
+        WindowMessage{"Paint", WM_PAINT, 0, 0, L"paint", 0},
+        WindowMessage{"MouseMove", WM_MOUSEMOVE, MK_SHIFT, MAKELPARAM(-3, 7), L"mousemove 4 -3 7", 0},
+        WindowMessage{"LButtonDown", WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-4, 9), L"lbuttondown 1 -4 9", 0},
+        WindowMessage{"Activate", WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 1), OwnHandleParam, L"activate 0 1 1", 0},
+        WindowMessage{"MouseActivate", WM_MOUSEACTIVATE, OwnHandle, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN),
+                      L"mouseactivate 1 1 513", MA_NOACTIVATE},
+        WindowMessage{"CaptureChanged", WM_CAPTURECHANGED, 0, OwnHandleParam, L"capturechanged 1", 0},
+        WindowMessage{"Timer", WM_TIMER, 17, 0, L"timer 17", 0},
+        WindowMessage{"EraseBkgnd", WM_ERASEBKGND, 0, 0, L"erasebkgnd 1", 5},
+        WindowMessage{"SetCursor", WM_SETCURSOR, OwnHandle, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE), L"setcursor 1 1 512",
+                      6},
+        WindowMessage{"LButtonUp", WM_LBUTTONUP, MK_CONTROL, MAKELPARAM(5, -2), L"lbuttonup 8 5 -2", 0},
+        WindowMessage{"KeyDown", WM_KEYDOWN, VK_RIGHT, MAKELPARAM(2, 0x4D), L"keydown 39 2 77", 0},
+        WindowMessage{"KillFocus", WM_KILLFOCUS, OwnHandle, 0, L"killfocus 1", 0},
+        WindowMessage{"ActivateApp", WM_ACTIVATEAPP, TRUE, 42, L"activateapp 1 42", 0},
+        WindowMessage{"QueryNewPalette", WM_QUERYNEWPALETTE, 0, 0, L"querynewpalette", 77},
+        WindowMessage{"PaletteChanged", WM_PALETTECHANGED, OwnHandle, 0, L"palettechanged 1", 0}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

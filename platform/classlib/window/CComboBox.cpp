@@ -65,13 +65,41 @@ void CComboBox::DrawItem(DRAWITEMSTRUCT*) {}
 
 void CComboBox::MeasureItem(MEASUREITEMSTRUCT*) {}
 
+int CComboBox::CompareItem(COMPAREITEMSTRUCT*) {
+    return 0;
+}
+
+void CComboBox::DeleteItem(DELETEITEMSTRUCT*) {}
+
+void CComboBox::PreSubclassWindow() {
+    if (!(GetStyle() & CBS_OWNERDRAWFIXED))
+        return;
+    MEASUREITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID());
+    item.itemHeight = static_cast<UINT>(SendMessage(CB_GETITEMHEIGHT, 0));
+    MeasureItem(&item);
+    SendMessage(CB_SETITEMHEIGHT, 0, static_cast<LPARAM>(item.itemHeight));
+}
+
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message == WM_DRAWITEM)
+    switch (message) {
+    case WM_DRAWITEM:
         DrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
-    else if (message == WM_MEASUREITEM)
+        *result = TRUE;
+        return TRUE;
+    case WM_MEASUREITEM:
         MeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
-    else
+        *result = TRUE;
+        return TRUE;
+    case WM_COMPAREITEM:
+        *result = CompareItem(reinterpret_cast<COMPAREITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_DELETEITEM:
+        DeleteItem(reinterpret_cast<DELETEITEMSTRUCT*>(lParam));
+        *result = TRUE;
+        return TRUE;
+    default:
         return CWnd::OnChildNotify(message, wParam, lParam, result);
-    *result = TRUE;
-    return TRUE;
+    }
 }

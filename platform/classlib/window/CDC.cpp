@@ -6,6 +6,7 @@
 #include "classlib/CPalette.h"
 #include "classlib/CPen.h"
 
+#include <exception>
 #include <initializer_list>
 
 CDC::CDC(HDC dc) noexcept
@@ -120,6 +121,22 @@ COLORREF CDC::SetTextColor(COLORREF color) {
     return ::SetTextColor(m_hDC, color);
 }
 
+COLORREF CDC::SetBkColor(COLORREF color) {
+    return ::SetBkColor(m_hDC, color);
+}
+
+int CDC::SaveDC() {
+    return ::SaveDC(m_hDC);
+}
+
+BOOL CDC::RestoreDC(int savedState) {
+    return ::RestoreDC(m_hDC, savedState);
+}
+
+int CDC::IntersectClipRect(const RECT& rect) {
+    return ::IntersectClipRect(m_hDC, rect.left, rect.top, rect.right, rect.bottom);
+}
+
 int CDC::SetBkMode(int mode) {
     return ::SetBkMode(m_hDC, mode);
 }
@@ -132,6 +149,34 @@ SIZE CDC::GetTextExtent(const wchar_t* text, int count) const {
     SIZE size{};
     ::GetTextExtentPoint32W(m_hDC, text, count, &size);
     return size;
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRICW* metrics) const {
+    return ::GetTextMetricsW(m_hDC, metrics);
+}
+
+int CDC::EnumFonts(const wchar_t* faceName, const FontVisitor& visit) const {
+    // The visitor may throw: the exception is held here and rethrown once
+    // the system's enumeration frames are left.
+    struct Enumeration {
+        const FontVisitor& visit;
+        std::exception_ptr escaped;
+    } enumeration{visit, nullptr};
+    const int answer = ::EnumFontsW(
+        m_hDC, faceName,
+        [](const LOGFONTW* font, const TEXTMETRICW* metrics, DWORD fontType, LPARAM data) -> int {
+            auto* running = reinterpret_cast<Enumeration*>(data);
+            try {
+                return running->visit(*font, *metrics, fontType) ? 1 : 0;
+            } catch (...) {
+                running->escaped = std::current_exception();
+                return 0;
+            }
+        },
+        reinterpret_cast<LPARAM>(&enumeration));
+    if (enumeration.escaped)
+        std::rethrow_exception(enumeration.escaped);
+    return answer;
 }
 
 void CDC::FillSolidRect(const RECT& rect, COLORREF color) {
@@ -158,6 +203,10 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom) {
 
 BOOL CDC::DrawFrameControl(RECT* rect, UINT type, UINT state) {
     return ::DrawFrameControl(m_hDC, rect, type, state);
+}
+
+BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags) {
+    return ::DrawEdge(m_hDC, rect, edge, flags);
 }
 
 POINT CDC::MoveTo(int x, int y) {

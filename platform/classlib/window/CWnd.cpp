@@ -182,12 +182,24 @@ void CWnd::ScreenToClient(RECT* rect) const {
     ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(rect), 2);
 }
 
+void CWnd::ClientToScreen(POINT* point) const {
+    ::ClientToScreen(m_hWnd, point);
+}
+
+void CWnd::ClientToScreen(RECT* rect) const {
+    ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<POINT*>(rect), 2);
+}
+
 BOOL CWnd::MoveWindow(int x, int y, int width, int height, BOOL repaint) {
     return ::MoveWindow(m_hWnd, x, y, width, height, repaint);
 }
 
 BOOL CWnd::SetWindowPos(HWND insertAfter, int x, int y, int width, int height, UINT flags) {
     return ::SetWindowPos(m_hWnd, insertAfter, x, y, width, height, flags);
+}
+
+void CWnd::SetRedraw(BOOL redraw) {
+    SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw));
 }
 
 void CWnd::Invalidate(BOOL erase) {
@@ -212,6 +224,22 @@ CWnd* CWnd::SetFocus() {
 
 CWnd* CWnd::SetCapture() {
     return FromHandle(::SetCapture(m_hWnd));
+}
+
+BOOL CWnd::ReleaseCapture() {
+    return m_hWnd && ::GetCapture() == m_hWnd && ::ReleaseCapture();
+}
+
+CWnd* CWnd::GetCapture() {
+    return FromHandle(::GetCapture());
+}
+
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse) {
+    return ::SetTimer(m_hWnd, id, elapse, nullptr);
+}
+
+BOOL CWnd::KillTimer(UINT_PTR id) {
+    return ::KillTimer(m_hWnd, id);
 }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -72,6 +72,18 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
             return TRUE;
         break;
     }
+    case WM_COMPAREITEM: {
+        const auto* item = reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam);
+        if (ReflectToChild(item->hwndItem, message, wParam, lParam, result))
+            return TRUE;
+        break;
+    }
+    case WM_DELETEITEM: {
+        const auto* item = reinterpret_cast<const DELETEITEMSTRUCT*>(lParam);
+        if (ReflectToChild(item->hwndItem, message, wParam, lParam, result))
+            return TRUE;
+        break;
+    }
     case WM_MEASUREITEM: {
         // The request names no window: the control is found by its identifier.
         const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
@@ -117,9 +129,14 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (message != WM_COMMAND)
+    UINT code = 0;
+    if (message == WM_COMMAND)
+        code = HIWORD(wParam);
+    else if (message == WM_NOTIFY)
+        code = reinterpret_cast<const NMHDR*>(lParam)->code;
+    else
         return FALSE;
-    if (const AFX_MSGMAP_ENTRY* entry = FindEntry(GetMessageMap(), WM_REFLECT_BASE + WM_COMMAND, HIWORD(wParam), 0)) {
+    if (const AFX_MSGMAP_ENTRY* entry = FindEntry(GetMessageMap(), WM_REFLECT_BASE + message, code, 0)) {
         *result = entry->handler(*this, wParam, lParam);
         return TRUE;
     }
@@ -176,6 +193,10 @@ void CWnd::OnMouseMove(UINT, POINT) {
     Default();
 }
 
+void CWnd::OnLButtonDown(UINT, POINT) {
+    Default();
+}
+
 void CWnd::OnLButtonUp(UINT, POINT) {
     Default();
 }
@@ -190,6 +211,30 @@ void CWnd::OnKillFocus(HWND) {
 
 void CWnd::OnActivateApp(BOOL, DWORD) {
     Default();
+}
+
+void CWnd::OnActivate(UINT, HWND, BOOL) {
+    Default();
+}
+
+int CWnd::OnMouseActivate(HWND, UINT, UINT) {
+    return static_cast<int>(Default());
+}
+
+void CWnd::OnCaptureChanged(HWND) {
+    Default();
+}
+
+void CWnd::OnTimer(UINT_PTR) {
+    Default();
+}
+
+BOOL CWnd::OnEraseBkgnd(HDC) {
+    return static_cast<BOOL>(Default());
+}
+
+BOOL CWnd::OnSetCursor(HWND, UINT, UINT) {
+    return static_cast<BOOL>(Default());
 }
 
 BOOL CWnd::OnQueryNewPalette() {

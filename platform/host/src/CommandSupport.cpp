@@ -27,11 +27,12 @@ PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect) {
     return placed;
 }
 
-Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host) {
+Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFolders, HostContext& host) {
     Project project;
     project.publish.subFolders = std::move(subFolders);
     Page& page = project.pages.emplace_back();
-    page.name = pageName;
+    page.name = L"index";
+    page.title = pageTitle;
     page.fileName = L"index.html";
     page.objects.push_back(NewGalleryObject(host, 1, newGalleryRect));
     SetUpObjects(project);

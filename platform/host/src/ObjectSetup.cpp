@@ -6,7 +6,6 @@
 #include <classlib/CStringArray.h>
 
 void SetUpObjects(Project& project) {
-    const CString siteStructure = BuildSiteStructure(project);
     CStringArray subFolders;
     for (const CString& entry : project.publish.subFolders)
         subFolders.Add(entry);
@@ -14,6 +13,8 @@ void SetUpObjects(Project& project) {
     const CString rootFolder =
         project.publish.rootFolder.IsEmpty() ? CString() : WithTrailingBackslash(project.publish.rootFolder);
     for (Page& page : project.pages) {
+        // Each page's objects see the other pages' addresses from their own folder.
+        const CString siteStructure = page.objects.empty() ? CString() : BuildSiteStructure(project, page);
         for (PageObject& placed : page.objects) {
             ISitewrightExtension& object = *placed.object;
             object.SetID(placed.number);

@@ -47,7 +47,7 @@ public:
         if (tag != projectTag)
             throw HostError(m_path + L" is not a swhost project");
         ar >> format;
-        if (format != projectFormat) {
+        if (format != projectFormat && format != untitledPagesFormat) {
             CString message;
             message.Format(L" is in format %d; this swhost reads format %d", format, projectFormat);
             throw HostError(m_path + message);
@@ -57,7 +57,7 @@ public:
         ar >> project.publish.sharedFolder >> project.publish.rootFolder;
         project.pages.resize(ar.ReadCount());
         for (Page& page : project.pages)
-            ReadPage(ar, page);
+            ReadPage(ar, page, format);
         DWORD end = 0;
         ar >> end;
         if (end != projectEndMark)
@@ -68,8 +68,13 @@ public:
     [[noreturn]] void Damaged(const CString& why) const { throw HostError(m_path + L" is damaged: " + why); }
 
 private:
-    void ReadPage(CArchive& ar, Page& page) {
-        ar >> page.name >> page.fileName >> page.folder;
+    void ReadPage(CArchive& ar, Page& page, int format) {
+        ar >> page.name;
+        if (format == untitledPagesFormat)
+            page.title = page.name;
+        else
+            ar >> page.title;
+        ar >> page.fileName >> page.folder;
         if (!IsPlainFileName(page.fileName) || !IsRelativeFolder(page.folder))
             Damaged(L"a page has an unusable file name or folder");
         page.objects.resize(ar.ReadCount());
@@ -147,7 +152,7 @@ void SaveProject(const CString& path, const Project& project) {
         ar << project.publish.sharedFolder << project.publish.rootFolder;
         ar.WriteCount(project.pages.size());
         for (const Page& page : project.pages) {
-            ar << page.name << page.fileName << page.folder;
+            ar << page.name << page.title << page.fileName << page.folder;
             ar.WriteCount(page.objects.size());
             for (const PageObject& object : page.objects)
                 WriteObject(ar, object);

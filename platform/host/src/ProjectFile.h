@@ -7,16 +7,17 @@
 // The host's project file: its own data on the class library's archive, with
 // each object's part written by the object's Serialize in place between:
 //
-//   DWORD 'SWHP', int format (1)
+//   DWORD 'SWHP', int format (2; format 1 has no page titles)
 //   publish settings: sub-folder table (string array), shared folder, root folder
-//   page count, then per page: name, file name, folder, object count, and per
+//   page count, then per page: name, title, file name, folder, object count, and per
 //   object: module file name, number, HTML identifier, rectangle (4 ints),
 //   the object's part, DWORD end-of-object mark
 //   DWORD end-of-project mark
 //
 // The marks catch an object that reads back more or less than it wrote.
 inline constexpr DWORD projectTag = 0x50485753;
-inline constexpr int projectFormat = 1;
+inline constexpr int projectFormat = 2;
+inline constexpr int untitledPagesFormat = 1;
 inline constexpr DWORD objectEndMark = 0x4A424F2F;
 inline constexpr DWORD projectEndMark = 0x444E452F;
 

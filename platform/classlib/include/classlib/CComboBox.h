@@ -4,8 +4,9 @@
 
 // A combo box control. Indexes are the list's; CB_ERR (-1) reports a
 // failure or "no item". An owner-drawn combo box draws its items itself:
-// its parent's WM_DRAWITEM and WM_MEASUREITEM requests come back to the
-// control's object as DrawItem and MeasureItem.
+// its parent's WM_DRAWITEM, WM_MEASUREITEM, WM_COMPAREITEM and WM_DELETEITEM
+// requests come back to the control's object as DrawItem, MeasureItem,
+// CompareItem and DeleteItem.
 class CLASSLIB_API CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 
@@ -32,10 +33,19 @@ public:
     DWORD_PTR GetItemData(int index) const;
     int SetItemData(int index, DWORD_PTR data);
 
-    // Owner-drawn lists; the bases do nothing.
+    // Owner-drawn lists; the bases do nothing (CompareItem: 0, equal).
     virtual void DrawItem(DRAWITEMSTRUCT* item);
     virtual void MeasureItem(MEASUREITEMSTRUCT* item);
+    // -1, 0 or 1 as the first item sorts before, with or after the second
+    // (a sorted list whose items are not texts).
+    virtual int CompareItem(COMPAREITEMSTRUCT* item);
+    // An item leaves the list (removed, or the list destroyed).
+    virtual void DeleteItem(DELETEITEMSTRUCT* item);
 
 protected:
+    // A list of fixed owner-drawn items was measured when its window was
+    // created, before it had an object; MeasureItem is asked here instead
+    // and its height given to the list.
+    void PreSubclassWindow() override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 };

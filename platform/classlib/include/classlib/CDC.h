@@ -2,6 +2,8 @@
 
 #include "classlib/ClassLibApi.h"
 
+#include <functional>
+
 class CBitmap;
 class CBrush;
 class CFont;
@@ -45,11 +47,31 @@ public:
     UINT RealizePalette();
 
     COLORREF SetTextColor(COLORREF color);
+    COLORREF SetBkColor(COLORREF color);
     // TRANSPARENT or OPAQUE; returns the previous mode.
     int SetBkMode(int mode);
 
+    // Saves the whole drawing state (selections, colours, modes, clipping)
+    // on the device context's stack; RestoreDC(-1) brings back the last
+    // state saved. SaveDC returns 0 on failure.
+    int SaveDC();
+    BOOL RestoreDC(int savedState);
+    // Narrows the clipping region to its intersection with the rectangle;
+    // returns the region's kind (NULLREGION, SIMPLEREGION, ...), ERROR on
+    // failure.
+    int IntersectClipRect(const RECT& rect);
+
     int DrawText(const wchar_t* text, int count, RECT* rect, UINT format);
     SIZE GetTextExtent(const wchar_t* text, int count) const;
+    BOOL GetTextMetrics(TEXTMETRICW* metrics) const;
+
+    // Called for each font of the device context: one per typeface when
+    // faceName is null, else one per style of that face; fontType holds
+    // RASTER_FONTTYPE, TRUETYPE_FONTTYPE and the like. Returning false stops
+    // the enumeration. Returns the last answer of visit (1 when it always
+    // went on, 0 when it stopped or nothing was enumerated).
+    using FontVisitor = std::function<bool(const LOGFONTW& font, const TEXTMETRICW& metrics, DWORD fontType)>;
+    int EnumFonts(const wchar_t* faceName, const FontVisitor& visit) const;
 
     // Fills without changing the device context's colours.
     void FillSolidRect(const RECT& rect, COLORREF color);
@@ -59,6 +81,9 @@ public:
     // With the selected pen and brush.
     BOOL Rectangle(int left, int top, int right, int bottom);
     BOOL DrawFrameControl(RECT* rect, UINT type, UINT state);
+    // A three-dimensional edge (EDGE_RAISED, EDGE_SUNKEN, ...) along the
+    // sides that flags name (BF_RECT, ...); BF_ADJUST shrinks rect by it.
+    BOOL DrawEdge(RECT* rect, UINT edge, UINT flags);
     POINT MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
     BOOL BitBlt(int x, int y, int width, int height, HDC source, int sourceX, int sourceY, DWORD rop);

@@ -22,7 +22,8 @@
 // Messages: the window procedure hands each message to WindowProc, which
 // routes WM_COMMAND to OnCommand and WM_NOTIFY to OnNotify, gives a
 // control's own notifications (WM_COMMAND, WM_NOTIFY, WM_DRAWITEM,
-// WM_MEASUREITEM) to the control's permanent object first (OnChildNotify),
+// WM_MEASUREITEM, WM_COMPAREITEM, WM_DELETEITEM) to the control's permanent
+// object first (OnChildNotify),
 // then looks the message up in the message map, and otherwise runs the
 // window's previous procedure.
 //
@@ -92,9 +93,14 @@ public:
     void GetClientRect(RECT* rect) const;
     void ScreenToClient(POINT* point) const;
     void ScreenToClient(RECT* rect) const;
+    void ClientToScreen(POINT* point) const;
+    void ClientToScreen(RECT* rect) const;
     BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     BOOL SetWindowPos(HWND insertAfter, int x, int y, int width, int height, UINT flags);
 
+    // Off: the window keeps its picture while it changes (many rows added,
+    // for one); on again, it still has to be invalidated to show the change.
+    void SetRedraw(BOOL redraw = TRUE);
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
     void UpdateWindow();
@@ -104,6 +110,16 @@ public:
     // Both return the window that had the focus or the capture before, or null.
     CWnd* SetFocus();
     CWnd* SetCapture();
+    // Gives the mouse capture up when this window holds it (a capture taken
+    // since by another window is left alone); FALSE when it did not hold it.
+    BOOL ReleaseCapture();
+    // The window holding the mouse capture, or null.
+    static CWnd* GetCapture();
+
+    // WM_TIMER with the identifier every elapse milliseconds until KillTimer;
+    // returns the identifier, 0 on failure.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse);
+    BOOL KillTimer(UINT_PTR id);
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -153,10 +169,17 @@ protected:
     void OnGetMinMaxInfo(MINMAXINFO* info);
     void OnPaint();
     void OnMouseMove(UINT flags, POINT point);
+    void OnLButtonDown(UINT flags, POINT point);
     void OnLButtonUp(UINT flags, POINT point);
     void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
     void OnKillFocus(HWND newFocus);
     void OnActivateApp(BOOL active, DWORD threadId);
+    void OnActivate(UINT state, HWND other, BOOL minimized);
+    int OnMouseActivate(HWND topLevel, UINT hitTest, UINT message);
+    void OnCaptureChanged(HWND newCapture);
+    void OnTimer(UINT_PTR id);
+    BOOL OnEraseBkgnd(HDC dc);
+    BOOL OnSetCursor(HWND window, UINT hitTest, UINT message);
     BOOL OnQueryNewPalette();
     void OnPaletteChanged(HWND changingWindow);
 

@@ -105,6 +105,12 @@ protected:                                                                      
          return 0;                                                                                                     \
      }},
 
+#define ON_WM_LBUTTONDOWN()                                                                                            \
+    {WM_LBUTTONDOWN, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                    \
+         static_cast<ThisClass&>(wnd).OnLButtonDown(static_cast<UINT>(wParam), AfxPointFromLParam(lParam));            \
+         return 0;                                                                                                     \
+     }},
+
 #define ON_WM_LBUTTONUP()                                                                                              \
     {WM_LBUTTONUP, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                      \
          static_cast<ThisClass&>(wnd).OnLButtonUp(static_cast<UINT>(wParam), AfxPointFromLParam(lParam));              \
@@ -127,6 +133,46 @@ protected:                                                                      
     {WM_ACTIVATEAPP, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                    \
          static_cast<ThisClass&>(wnd).OnActivateApp(static_cast<BOOL>(wParam), static_cast<DWORD>(lParam));            \
          return 0;                                                                                                     \
+     }},
+
+// WM_ACTIVATE: WA_INACTIVE, WA_ACTIVE or WA_CLICKACTIVE, the window losing
+// or gaining the activation in exchange, and whether this one is minimized.
+#define ON_WM_ACTIVATE()                                                                                               \
+    {WM_ACTIVATE, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                       \
+         static_cast<ThisClass&>(wnd).OnActivate(LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam) != 0); \
+         return 0;                                                                                                     \
+     }},
+
+// Returns MA_ACTIVATE, MA_NOACTIVATE and the like.
+#define ON_WM_MOUSEACTIVATE()                                                                                          \
+    {WM_MOUSEACTIVATE, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                  \
+         return static_cast<ThisClass&>(wnd).OnMouseActivate(reinterpret_cast<HWND>(wParam), LOWORD(lParam),           \
+                                                             HIWORD(lParam));                                          \
+     }},
+
+#define ON_WM_CAPTURECHANGED()                                                                                         \
+    {WM_CAPTURECHANGED, 0, 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {                                        \
+         static_cast<ThisClass&>(wnd).OnCaptureChanged(reinterpret_cast<HWND>(lParam));                                \
+         return 0;                                                                                                     \
+     }},
+
+#define ON_WM_TIMER()                                                                                                  \
+    {WM_TIMER, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM) -> LRESULT {                                                 \
+         static_cast<ThisClass&>(wnd).OnTimer(static_cast<UINT_PTR>(wParam));                                          \
+         return 0;                                                                                                     \
+     }},
+
+// TRUE when the handler erased the background.
+#define ON_WM_ERASEBKGND()                                                                                             \
+    {WM_ERASEBKGND, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM) -> LRESULT {                                            \
+         return static_cast<ThisClass&>(wnd).OnEraseBkgnd(reinterpret_cast<HDC>(wParam));                              \
+     }},
+
+// TRUE when the handler set the cursor.
+#define ON_WM_SETCURSOR()                                                                                              \
+    {WM_SETCURSOR, 0, 0, [](CWnd& wnd, WPARAM wParam, LPARAM lParam) -> LRESULT {                                      \
+         return static_cast<ThisClass&>(wnd).OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam),               \
+                                                         HIWORD(lParam));                                              \
      }},
 
 #define ON_WM_QUERYNEWPALETTE()                                                                                        \
@@ -172,4 +218,14 @@ protected:                                                                      
     {WM_REFLECT_BASE + WM_COMMAND, static_cast<UINT>(notifyCode), 0, [](CWnd& wnd, WPARAM, LPARAM) -> LRESULT {        \
          static_cast<ThisClass&>(wnd).memberFxn();                                                                     \
          return 0;                                                                                                     \
+     }},
+
+// In a control's own map: its WM_NOTIFY notification, handled by the control
+// itself (void memberFxn(NMHDR* header, LRESULT* result); result starts at 0)
+// and not passed on to its parent.
+#define ON_NOTIFY_REFLECT(notifyCode, memberFxn)                                                                       \
+    {WM_REFLECT_BASE + WM_NOTIFY, static_cast<UINT>(notifyCode), 0, [](CWnd& wnd, WPARAM, LPARAM lParam) -> LRESULT {  \
+         LRESULT result = 0;                                                                                           \
+         static_cast<ThisClass&>(wnd).memberFxn(reinterpret_cast<NMHDR*>(lParam), &result);                            \
+         return result;                                                                                                \
      }},
