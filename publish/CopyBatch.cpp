@@ -1,5 +1,6 @@
 #include "publish/CopyBatch.h"
 
+#include "core/TextView.h"
 #include "publish/TargetStamps.h"
 
 #include <algorithm>
@@ -26,21 +27,19 @@ std::size_t ThreadsFor(std::size_t copies) {
 }  // namespace
 
 void CCopyBatch::Add(const CString& source, const CString& target) {
-    const NoCaseKey key(std::wstring_view(target.GetString(), static_cast<std::size_t>(target.GetLength())));
+    const NoCaseKey key(ViewOf(target));
     if (auto* known = m_byTarget.Find(key)) {
         m_copies[known->value].sources.push_back(source);
         return;
     }
     Copy& copy = m_copies.emplace_back(Copy{target, {source}, std::nullopt});
-    m_byTarget.Add(
-        NoCaseKey(std::wstring_view(copy.target.GetString(), static_cast<std::size_t>(copy.target.GetLength()))),
-        m_copies.size() - 1);
+    m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 
 void CCopyBatch::Run() {
     CTargetStamps stamps;
     for (Copy& copy : m_copies) {
-        if (const FileStamp* stamp = stamps.Find(copy.target.GetString()))
+        if (const FileStamp* stamp = stamps.Find(ViewOf(copy.target)))
             copy.before = *stamp;
     }
     CopyAll();
