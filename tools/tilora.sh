@@ -9,6 +9,7 @@
 #   tools/tilora.sh edit PROJECT [--object N]  ... and edit a gallery on your display
 #   tools/tilora.sh screenshots  ... and remake the README's pictures
 #   tools/tilora.sh installer    ... and print the path of Tilora-Setup.exe
+#   tools/tilora.sh fuzz [N]     ... and feed N damaged galleries and projects (1,000,000) to the loaders
 #   tools/tilora.sh format  apply the house style (.clang-format) to every C++ file
 set -euo pipefail
 
@@ -70,6 +71,45 @@ format_sources() {
   (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i --style=file)
 }
 
+# The fuzzing driver stops at a crash or a hang (exit code 3 or 4) after
+# naming the input; every input is made from its number alone, so the run
+# goes on from the next one. Inputs that crashed or hung are kept in
+# build/fuzz/. Ends with the totals; fails when anything was found.
+run_fuzz() {
+  local total=$1 first=0 crashes=0 hangs=0 findings=0 peak=0 code line
+  local log
+  log=$(mktemp)
+  mkdir -p "$build/fuzz"
+  while [ "$first" -lt "$total" ]; do
+    # Into a file, not a pipe: Wine's services inherit the output and would
+    # hold a pipe open after the driver ends.
+    (cd "$build/fuzz" && exec "$build/wine-run.sh" "$build/bin/tilora_fuzz.exe" \
+      --first "$first" --inputs "$((total - first))" >"$log" 2>&1 </dev/null) &
+    local pid=$!
+    tail -n +1 -f --pid="$pid" "$log"
+    set +e
+    wait "$pid"
+    code=$?
+    set -e
+    findings=$((findings + $(grep -c '^finding:' "$log" || true)))
+    line=$(grep -E '^(crash|hang): input [0-9]+' "$log" | tail -1 || true)
+    if [ "$code" -eq 3 ] || [ "$code" -eq 4 ]; then
+      [ -n "$line" ] || { echo "the fuzzing driver stopped without naming the input" >&2; rm -f "$log"; exit 1; }
+      if [ "$code" -eq 3 ]; then crashes=$((crashes + 1)); else hangs=$((hangs + 1)); fi
+      first=$(( $(echo "$line" | sed -E 's/^[a-z]+: input ([0-9]+).*/\1/') + 1 ))
+      continue
+    fi
+    line=$(grep '^summary ' "$log" || true)
+    [ -n "$line" ] || { echo "the fuzzing driver ended with code $code and no summary" >&2; rm -f "$log"; exit 1; }
+    peak=$(echo "$line" | sed -E 's/.*peak_working_set_mb=([0-9]+).*/\1/')
+    break
+  done
+  rm -f "$log"
+  echo "fuzzing: $total inputs; crashes $crashes, hangs $hangs, other findings $findings;" \
+       "peak working set $peak MB (of the run that reached the end)"
+  [ $((crashes + hangs + findings)) -eq 0 ]
+}
+
 install_debian_packages
 if [ "$job" = format ]; then
   format_sources
@@ -127,5 +167,8 @@ case "$job" in
       exit 1
     fi
     ;;
-  *) echo "usage: $0 build|test|demo|bench|edit|screenshots|installer|format" >&2; exit 2 ;;
+  fuzz)
+    run_fuzz "${1:-1000000}"
+    ;;
+  *) echo "usage: $0 build|test|demo|bench|edit|screenshots|installer|fuzz|format" >&2; exit 2 ;;
 esac

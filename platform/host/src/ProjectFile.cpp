@@ -211,6 +211,10 @@ Project ReadProject(const std::vector<BYTE>& bytes, const CString& name, ObjectF
     return project;
 }
 
+std::vector<BYTE> ProjectBytes(const Project& project) {
+    return WriteToBytes([&project](CArchive& ar) { WriteProject(ar, project); });
+}
+
 Project LoadProject(const CString& path, ObjectFactory& factory) {
     return ReadProject(ReadProjectBytes(path), path, factory);
 }
@@ -247,7 +251,7 @@ void ProjectLock::Save(const Project& project) {
         throw HostError(L"the project " + m_path + L" was saved already");
     std::vector<BYTE> bytes;
     try {
-        bytes = WriteToBytes([&project](CArchive& ar) { WriteProject(ar, project); });
+        bytes = ProjectBytes(project);
     } catch (const CException& error) {
         throw HostError(L"cannot save the project " + m_path + L": " + DescribeException(error));
     }

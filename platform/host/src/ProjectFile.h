@@ -31,6 +31,8 @@ inline constexpr DWORD projectEndMark = 0x444E452F;
 Project LoadProject(const CString& path, ObjectFactory& factory);
 // The same from the file's bytes; name is the file named in errors.
 Project ReadProject(const std::vector<BYTE>& bytes, const CString& name, ObjectFactory& factory);
+// The file's bytes for a project; the class library's exceptions pass.
+std::vector<BYTE> ProjectBytes(const Project& project);
 
 // Holds a project for one read-change-save: the temporary file beside it
 // ("<project>.saving"), open and shared with nobody, is the lock. A second
