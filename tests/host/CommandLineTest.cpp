@@ -199,6 +199,29 @@ TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem) {
     ExpectRefused({L"images", project, L"collect", folder.File(L"again")}, "two pictures are named a.jpg");
 }
 
+TEST_F(CommandLineTest, CollectLeavesUnrelatedFilesOfTheSameNameAlone) {
+    const CString target = folder.File(L"collected");
+    CreateDirectoryW(target, nullptr);
+    WriteFileBytes(target + L"\\a.jpg", "unrelated");
+    WriteFileBytes(target + L"\\A-2.JPG", "unrelated too");
+    const CString other = folder.File(L"b-2.jpg");
+    WriteFileBytes(other, "\x02");
+    Succeed({L"images", project, L"add", other});
+
+    Succeed({L"images", project, L"collect", target});
+    EXPECT_EQ(ReadFileBytes(target + L"\\a.jpg"), "unrelated");
+    EXPECT_EQ(ReadFileBytes(target + L"\\A-2.JPG"), "unrelated too");
+    EXPECT_EQ(ReadFileBytes(target + L"\\a-3.jpg"), ReadFileBytes(picture));
+    EXPECT_EQ(ReadFileBytes(target + L"\\b-2.jpg"), "\x02");
+    EXPECT_EQ(Gallery(project)["images"],
+              nlohmann::json::array({ToUtf8(target + L"\\a-3.jpg") + "||||", ToUtf8(target + L"\\b-2.jpg") + "||||"}));
+
+    // Collected again, the pictures are already in place.
+    Succeed({L"images", project, L"collect", target});
+    EXPECT_EQ(Gallery(project)["images"][0], ToUtf8(target + L"\\a-3.jpg") + "||||");
+    EXPECT_FALSE(FileExists(target + L"\\a-3-2.jpg"));
+}
+
 TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject) {
     Succeed({L"set", project, L"imagesPerPage=3", L"captionDisplay=2"});
     const CString bytes = folder.File(L"gallery.bin");

@@ -8,14 +8,36 @@
 #include <windows.h>
 
 #include <map>
+#include <set>
 #include <vector>
+
+namespace {
+
+CString Lower(CString text) {
+    text.MakeLower();
+    return text;
+}
+
+bool Exists(const CString& path) {
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+// "stem-number.ext", the form a picture takes when its own name is taken.
+CString NumberedName(const CString& name, int number) {
+    const int dot = name.ReverseFind(L'.');
+    CString suffix;
+    suffix.Format(L"-%d", number);
+    return dot < 0 ? name + suffix : name.Left(dot) + suffix + name.Mid(dot);
+}
+
+}  // namespace
 
 void CollectPictures(ISitewrightExtension& object, const CString& folder) {
     const CString target = WithTrailingBackslash(folder);
     struct Move {
         int index;
         CString from;
-        CString to;
+        CString name;
     };
     std::vector<Move> moves;
     std::map<CString, CString> byName;  // lower-case file name to its source
@@ -25,18 +47,35 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
         if (file.IsEmpty() || IsWebAddress(file))
             continue;
         const CString name = FileNamePart(file);
-        CString key = name;
-        key.MakeLower();
-        const auto [known, added] = byName.emplace(key, file);
+        const auto [known, added] = byName.emplace(Lower(name), file);
         if (!added && known->second.CompareNoCase(file) != 0)
             throw HostError(L"two pictures are named " + name + L": " + known->second + L" and " + file);
-        moves.push_back({i, file, target + name});
+        moves.push_back({i, file, name});
+    }
+    // A file already in the folder that is not the picture itself keeps its
+    // name; the picture takes the first free numbered one, which is no other
+    // picture's own name either.
+    std::set<CString> numbered;  // lower-case
+    for (Move& move : moves) {
+        if (move.from.CompareNoCase(target + move.name) == 0 || !Exists(target + move.name))
+            continue;
+        for (int number = 2;; ++number) {
+            const CString candidate = NumberedName(move.name, number);
+            const CString key = Lower(candidate);
+            if (byName.count(key) == 0 && numbered.count(key) == 0 && !Exists(target + candidate)) {
+                numbered.insert(key);
+                move.name = candidate;
+                break;
+            }
+        }
     }
     CreateFolders(target);
     for (const Move& move : moves) {
-        if (move.from.CompareNoCase(move.to) != 0 && !CopyFileW(move.from, move.to, FALSE))
+        const CString to = target + move.name;
+        // Never over a file: the names were chosen free.
+        if (move.from.CompareNoCase(to) != 0 && !CopyFileW(move.from, to, TRUE))
             throw HostError(L"cannot copy " + move.from + L" into " + target + SystemErrorText(GetLastError()));
     }
     for (const Move& move : moves)
-        object.SetAssetFileName(move.index, move.to);
+        object.SetAssetFileName(move.index, target + move.name);
 }
