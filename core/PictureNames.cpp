@@ -20,6 +20,14 @@ CPictureNames::CPictureNames(int pictures)
     : m_given(static_cast<std::size_t>(std::max(pictures, 0))),
       m_renamed(static_cast<std::size_t>(std::max(pictures, 0))) {}
 
+void CPictureNames::Reserve(std::wstring_view name) {
+    NoCaseKey key(name);
+    if (name.empty() || m_given.Find(key) != nullptr)
+        return;
+    key.text = Keep(name);
+    m_given.Add(key, GivenName{});
+}
+
 std::wstring_view CPictureNames::Next(std::wstring_view file) {
     const std::wstring_view namePart = GetNamePart(file);
     if (!IsPublishableName(namePart))

@@ -22,13 +22,17 @@ public:
     // pictures: how many are expected, to reserve room.
     explicit CPictureNames(int pictures = 0);
 
+    // A name no picture gets: a file that publishing writes itself where
+    // pictures may land. Before the first Next.
+    void Reserve(std::wstring_view name);
+
     // The published name of the next local picture of the list; it stays
     // valid while this object lives.
     std::wstring_view Next(std::wstring_view file);
 
 private:
     struct GivenName {
-        std::wstring_view source;
+        std::wstring_view source;  // empty for a reserved name
         // Where the search for a free name of this form goes on: names are
         // never given back, so the suffixes below it stay taken.
         int nextSuffix = 2;

@@ -1,5 +1,6 @@
 #include "output/ImageUrls.h"
 
+#include "core/PublishedFiles.h"
 #include "core/SitewrightExtension.h"
 #include "output/Escaping.h"
 #include "core/TextView.h"
@@ -8,7 +9,9 @@
 #include <cstddef>
 
 CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
-    : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures) {}
+    : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures) {
+    ReservePublishedFiles(m_names, gallery);
+}
 
 std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file) {
     // One text for all the addresses: its room is reused.

@@ -1,6 +1,7 @@
 #include "core/ImageEntry.h"
 #include "core/SitewrightExtension.h"
 #include "core/TextView.h"
+#include "core/PublishedFiles.h"
 
 int CSitewrightExtension::GetAssetCount() {
     return images.GetSize();
@@ -18,10 +19,9 @@ void CSitewrightExtension::SetAssetFileName(int index, const wchar_t* fileName) 
 
 void CSitewrightExtension::IncludeResource(CStringArray& names) {
     // The host supplies and publishes the library it is asked for.
-    constexpr const wchar_t* jquery = L"jquery-1.12.4.min.js";
     for (int i = 0; i < names.GetSize(); ++i) {
-        if (names[i] == jquery)
+        if (names[i] == jqueryFileName)
             return;
     }
-    names.Add(jquery);
+    names.Add(jqueryFileName);
 }

@@ -8,6 +8,7 @@
 #include "publish/CopyBatch.h"
 #include "publish/FolderCopy.h"
 #include "core/PictureNames.h"
+#include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
 
 #include <algorithm>
@@ -48,13 +49,14 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CString publishFolder(folder);
     // "x.js" only names the extension whose sub-folder receives the script.
     const CString scriptFolder = publishFolder + PrepareImagesFolder(publishFolder, L"x.js");
-    WriteResourceFile(L"jquery.montage.min.js", L"JS", scriptFolder);
+    WriteResourceFile(montageScriptName, L"JS", scriptFolder);
 
     // Web addresses are not files to copy. The names are the ones that the
     // page addresses: the same rule, over the same list.
     CCopyBatch copies;
     CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
     CPictureNames names(images.GetSize());
+    ReservePublishedFiles(names, *this);
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))

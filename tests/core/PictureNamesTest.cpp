@@ -16,8 +16,10 @@ struct NamedPicture {
     const wchar_t* name;
 };
 
-void ExpectNames(std::initializer_list<NamedPicture> pictures) {
+void ExpectNames(std::initializer_list<NamedPicture> pictures, std::initializer_list<const wchar_t*> reserved = {}) {
     CPictureNames names;
+    for (const wchar_t* name : reserved)
+        names.Reserve(name);
     for (const NamedPicture& picture : pictures)
         EXPECT_EQ(names.Next(picture.file), picture.name)
             << "file " << testing::PrintToString(std::wstring(picture.file));
@@ -43,6 +45,20 @@ TEST(PictureNames, SuffixesNamesThatAnotherSourceHasTaken) {
         {L"g\\x.jpg", L"x-6.jpg"},
         {L"h\\x-3.jpg", L"x-3-3.jpg"},
     });
+}
+
+TEST(PictureNames, GivesNoPictureAReservedName) {
+    ExpectNames(
+        {
+            {L"a\\x.jpg", L"x.jpg"},
+            {L"a\\Page.HTML", L"Page-2.HTML"},
+            {L"b\\page.html", L"page-3.html"},
+            {L"a\\Page.HTML", L"Page-2.HTML"},
+            // A free name is never a reserved one either.
+            {L"a\\s.js", L"s-3.js"},
+            {L"c\\y.jpg", L"y.jpg"},
+        },
+        {L"page.html", L"s.js", L"S-2.JS", L"page.html", L""});
 }
 
 TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {

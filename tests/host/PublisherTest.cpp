@@ -11,6 +11,7 @@
 #include <ModuleSet.h>
 #include <ObjectSetup.h>
 #include <Publisher.h>
+#include <Utf8.h>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ protected:
         SetUpObjects(project);
         const std::vector<CString> pages = PublishProject(project, folder.File(L"site"), application,
                                                           [this](const CString& line) { progress.push_back(line); });
-        EXPECT_EQ(pages, std::vector<CString>{folder.File(L"site\\index.html")});
+        EXPECT_EQ(pages.size(), project.pages.size());
+        EXPECT_EQ(pages.at(0), folder.File(L"site\\index.html"));
         return ReadFileBytes(folder.File(L"site\\index.html"));
     }
 };
@@ -82,6 +84,34 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     EXPECT_NE(page.find("position:absolute;left:0px;top:0px;width:100%;height:600px;"), std::string::npos)
         << "a gallery of full width spans the page";
     EXPECT_TRUE(progress.empty());
+}
+
+// The script, jQuery and the pages land where pictures of their extensions
+// do: a picture of the same name is published under a free one instead.
+TEST_F(PublisherTest, PicturesNamedLikeThePublishedFilesTakeFreeNames) {
+    Page& other = project.pages.emplace_back();
+    other.name = L"About";
+    other.fileName = L"about.html";
+    Page& below = project.pages.emplace_back();
+    below.name = L"Deeper";
+    below.fileName = L"deeper.html";
+    below.folder = L"more";
+    AddGallery(1, {0, 0, 960, 600},
+               {Picture(L"jquery.montage.min.js"), Picture(L"JQUERY-1.12.4.MIN.JS"), Picture(L"index.html"),
+                Picture(L"about.html"), Picture(L"deeper.html"), Picture(L"a.jpg")});
+    const std::string page = Publish();
+
+    EXPECT_NE(ReadFileBytes(folder.File(L"site\\scripts\\jquery.montage.min.js")), "\xFF\xD8\xFF");
+    EXPECT_EQ(ReadFileBytes(folder.File(L"site\\scripts\\jquery-1.12.4.min.js")),
+              ReadFileBytes(application.InstalledFile(L"jquery-1.12.4.min.js")));
+    EXPECT_EQ(page.find("\xFF\xD8\xFF"), std::string::npos) << "the page is the page";
+    EXPECT_NE(ReadFileBytes(folder.File(L"site\\about.html")), "\xFF\xD8\xFF");
+    for (const wchar_t* moved : {L"scripts\\jquery.montage.min-2.js", L"scripts\\JQUERY-1.12.4.MIN-2.JS",
+                                 L"index-2.html", L"about-2.html", L"deeper.html", L"images\\a.jpg"})
+        EXPECT_EQ(ReadFileBytes(folder.File(L"site\\") + moved), "\xFF\xD8\xFF") << ToUtf8(moved);
+    for (const char* address : {"\"scripts/jquery.montage.min-2.js\"", "\"scripts/JQUERY-1.12.4.MIN-2.JS\"",
+                                "\"index-2.html\"", "\"about-2.html\"", "\"deeper.html\"", "\"images/a.jpg\""})
+        EXPECT_NE(page.find(address), std::string::npos) << address;
 }
 
 TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {

@@ -30,3 +30,8 @@ void HandSiteStructure(const Project& project, const Page& page) {
     for (const PageObject& placed : page.objects)
         placed.object->SetSiteStructure(siteStructure);
 }
+
+void TakeSiteStructureBack(const Page& page) {
+    for (const PageObject& placed : page.objects)
+        placed.object->SetSiteStructure(L"");
+}

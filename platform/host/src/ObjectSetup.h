@@ -10,6 +10,8 @@ void SetUpObjects(Project& project);
 // Gives the page's objects the site structure as seen from that page. Only
 // the property editor reads it, and each page's text lists every page of the
 // project, so it is handed to a page's objects just before their editor
-// opens: a project of thousands of pages would otherwise hold a copy of the
-// whole site for every gallery.
+// opens, and while the page is published: a project of thousands of pages
+// would otherwise hold a copy of the whole site for every gallery.
 void HandSiteStructure(const Project& project, const Page& page);
+// Gives the page's objects an empty site structure again.
+void TakeSiteStructureBack(const Page& page);

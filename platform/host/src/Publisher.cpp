@@ -5,6 +5,7 @@
 #include "Fragments.h"
 #include "HostApplication.h"
 #include "HostError.h"
+#include "ObjectSetup.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
 #include "WholeFiles.h"
@@ -34,8 +35,9 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
-                    const HostApplication& application, const ProgressCallback& progress) {
+CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
+                    const ProgressCallback& progress) {
+    const PublishSettings& settings = project.publish;
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
     // Beyond this the files below the page cannot be reached by their paths
     // everywhere the host runs; refused before any folder is made.
@@ -47,6 +49,11 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
     }
     CreateFolders(siteFolder);
     CreateFoldersBelow(siteFolder, page.folder);
+    // The objects keep their pictures off the names of the pages they see
+    // beside theirs, which are written after the pictures. Taken back after
+    // the page, so only one page's objects hold a copy of the whole site.
+    if (!page.objects.empty())
+        HandSiteStructure(project, page);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
@@ -65,6 +72,7 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
     std::vector<CString> includeTags;
     for (int i = 0; i < includes.GetSize(); ++i)
         includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
+    TakeSiteStructureBack(page);
     const CString path = pageFolder + page.fileName;
     const std::string html = AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed);
     WriteWholeFile(path, html.data(), html.size());
@@ -78,6 +86,6 @@ std::vector<CString> PublishProject(Project& project, const CString& siteFolder,
     const CString folder = WithTrailingBackslash(siteFolder);
     std::vector<CString> pages;
     for (Page& page : project.pages)
-        pages.push_back(PublishPage(page, folder, project.publish, application, progress));
+        pages.push_back(PublishPage(project, page, folder, application, progress));
     return pages;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+class CPictureNames;
+class CSitewrightExtension;
+
+// The script files publishing puts into the sub-folder of js: the montage
+// plug-in the module writes, and the jQuery file the host writes for it.
+inline constexpr const wchar_t* montageScriptName = L"jquery.montage.min.js";
+inline constexpr const wchar_t* jqueryFileName = L"jquery-1.12.4.min.js";
+
+// Reserves the files publishing writes where a picture of the same name
+// lands, so that neither replaces the other: the two scripts (a picture with
+// the extension js shares their folder), and the pages the site structure
+// places beside the gallery's page, at the address "./name" or "name" (the
+// host writes them into the publish folder, the pictures' folder when no
+// root or sub-folder sets them apart). A gallery without such pictures keeps
+// every name.
+void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery);
