@@ -1,4 +1,6 @@
 #include "core/PictureNames.h"
+#include "core/PublishedFiles.h"
+#include "core/SitewrightExtension.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,23 @@ TEST(PictureNames, GivesNoPictureAReservedName) {
             {L"c\\y.jpg", L"y.jpg"},
         },
         {L"page.html", L"s.js", L"S-2.JS", L"page.html", L""});
+}
+
+// The pages beside the gallery's are the ones at "./name" or "name".
+TEST(PictureNames, PublishingReservesItsScriptsAndThePagesBesideTheGallerysPage) {
+    CSitewrightExtension gallery;
+    gallery.SetSiteStructure(L"<site><page name=\"Home\" url=\"./index.html\"/><page name=\"B\" url=\"b.html\"/>"
+                             L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
+                             L"<page name=\"D\" url=\"../d.html\"/></folder></site>");
+    CPictureNames names;
+    ReservePublishedFiles(names, gallery);
+    for (const NamedPicture& picture : {NamedPicture{L"x\\index.html", L"index-2.html"},
+                                        {L"x\\B.html", L"B-2.html"},
+                                        {L"x\\c.html", L"c.html"},
+                                        {L"x\\d.html", L"d.html"},
+                                        {L"x\\jquery.montage.min.js", L"jquery.montage.min-2.js"},
+                                        {L"x\\jquery-1.12.4.min.js", L"jquery-1.12.4.min-2.js"}})
+        EXPECT_EQ(names.Next(picture.file), picture.name);
 }
 
 TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {

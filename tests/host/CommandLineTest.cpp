@@ -222,6 +222,18 @@ TEST_F(CommandLineTest, CollectLeavesUnrelatedFilesOfTheSameNameAlone) {
     EXPECT_FALSE(FileExists(target + L"\\a-3-2.jpg"));
 }
 
+TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeName) {
+    const CString named = folder.File(L"index.html");
+    WriteFileBytes(named, "\xFF\xD8\xFF");
+    Succeed({L"images", project, L"add", named});
+    const nlohmann::json fragments = nlohmann::json::parse(Succeed({L"fragments", project}).output);
+    EXPECT_NE(fragments["html"].get<std::string>().find("\"index-2.html\""), std::string::npos);
+
+    Succeed({L"publish", project, folder.File(L"out")});
+    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\index-2.html")), "\xFF\xD8\xFF");
+    EXPECT_NE(ReadFileBytes(folder.File(L"out\\index.html")).find("index-2.html"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject) {
     Succeed({L"set", project, L"imagesPerPage=3", L"captionDisplay=2"});
     const CString bytes = folder.File(L"gallery.bin");

@@ -7,20 +7,6 @@
 #include "PathForms.h"
 #include "ProjectFile.h"
 
-namespace {
-
-const Page& PageHolding(const Project& project, const PageObject& placed) {
-    for (const Page& page : project.pages) {
-        for (const PageObject& object : page.objects) {
-            if (&object == &placed)
-                return page;
-        }
-    }
-    throw HostError(L"the object is on no page of the project");
-}
-
-}  // namespace
-
 // The user edits one object as in the editor: its page in the editor
 // window, its property sheet over it. The project is saved only when the
 // object comes back with other contents, so Cancel leaves the file alone.
@@ -34,7 +20,7 @@ void RunEditCommand(std::span<const CString> words, HostContext& host) {
     ProjectLock lock(path);
     Project project = LoadProject(path, host.modules);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
-    const Page& page = PageHolding(project, placed);
+    const Page& page = project.PageHolding(placed);
     HandSiteStructure(project, page);
     const std::vector<BYTE> before = StoreObject(*placed.object);
 

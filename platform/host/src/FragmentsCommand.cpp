@@ -21,6 +21,9 @@ void RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
     if (ApplyFolderOptions(args, project.publish))
         SetUpObjects(project);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
+    // As when the page is published: the pages beside it may change the
+    // names of the pictures.
+    HandSiteStructure(project, project.PageHolding(placed));
 
     CStringArray includes;
     ObjectFragments fragments = CollectFragments(*placed.object, includes);

@@ -66,18 +66,6 @@ nlohmann::ordered_json PagesToJson(Project& project, const Page* viewer) {
     return pages;
 }
 
-// The page that holds object N (counted as --object counts).
-const Page& PageHolding(Project& project, int index) {
-    const PageObject& placed = project.ObjectAt(index);
-    for (const Page& page : project.pages) {
-        for (const PageObject& object : page.objects) {
-            if (&object == &placed)
-                return page;
-        }
-    }
-    throw HostError(L"the object has no page");
-}
-
 }  // namespace
 
 void RunPageCommand(std::span<const CString> words, HostContext& host) {
@@ -96,7 +84,8 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
 
     if (action == L"list") {
         args.ExpectPositional(2, 2, usage);
-        PrintJson(PagesToJson(project, args.Has(L"object") ? &PageHolding(project, args.ObjectIndex()) : nullptr));
+        PrintJson(PagesToJson(project, args.Has(L"object") ? &project.PageHolding(project.ObjectAt(args.ObjectIndex()))
+                                                           : nullptr));
         return;
     }
     args.ExpectPositional(3, 3, usage);

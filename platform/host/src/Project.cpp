@@ -13,6 +13,16 @@ int Project::ObjectCount() const noexcept {
     return count;
 }
 
+const Page& Project::PageHolding(const PageObject& placed) const {
+    for (const Page& page : pages) {
+        for (const PageObject& object : page.objects) {
+            if (&object == &placed)
+                return page;
+        }
+    }
+    throw HostError(L"the object is on no page of the project");
+}
+
 PageObject& Project::ObjectAt(int index) {
     int remaining = index;
     if (remaining >= 1) {

@@ -45,6 +45,8 @@ struct Project {
     // Objects are counted from 1 over all pages in page order; raises
     // HostError for a number outside the project.
     PageObject& ObjectAt(int index);
+    // The page that holds the object; HostError for an object of no page.
+    const Page& PageHolding(const PageObject& placed) const;
     // A number no object of the project has yet; HostError when the
     // numbers are used up.
     int UnusedNumber() const;
