@@ -234,6 +234,26 @@ TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeNam
     EXPECT_NE(ReadFileBytes(folder.File(L"out\\index.html")).find("index-2.html"), std::string::npos);
 }
 
+TEST_F(CommandLineTest, WebAddressesArePicturesThatCollectLeavesAlone) {
+    const CString secure = L"https://pictures.invalid/s.jpg";
+    const CString plain = L"HTTP://pictures.invalid/p.jpg";
+    const CString other = folder.File(L"other.swp");
+    Succeed({L"new", other, L"--images", secure, picture});
+    Succeed({L"images", other, L"add", plain});
+    Succeed({L"images", other, L"collect", folder.File(L"collected")});
+    EXPECT_EQ(Gallery(other)["images"],
+              nlohmann::json::array({ToUtf8(secure) + "||||", ToUtf8(folder.File(L"collected\\a.jpg")) + "||||",
+                                     ToUtf8(plain) + "||||"}));
+}
+
+TEST_F(CommandLineTest, APictureWithAFieldSeparatorInItsNameIsRefused) {
+    ExpectRefused({L"images", project, L"add", L"https://pictures.invalid/a|b.jpg"},
+                  "'|' separates a picture's fields");
+    const HostRun run = RunHost({L"new", folder.File(L"other.swp"), L"--images", L"http://x.invalid/|.jpg"});
+    EXPECT_NE(run.errors.find("'|' separates a picture's fields"), std::string::npos) << run.errors;
+    EXPECT_FALSE(FileExists(folder.File(L"other.swp")));
+}
+
 TEST_F(CommandLineTest, ArchiveCopiesAGalleryIntoAnotherProject) {
     Succeed({L"set", project, L"imagesPerPage=3", L"captionDisplay=2"});
     const CString bytes = folder.File(L"gallery.bin");

@@ -47,12 +47,15 @@ std::vector<CString> PicturesIn(const CString& folder) {
 bool IsWebAddress(const CString& text) {
     CString lower = text;
     lower.MakeLower();
-    return lower.Find(L"http://") >= 0;
+    return lower.Find(L"http://") >= 0 || lower.Find(L"https://") >= 0;
 }
 
 std::vector<CString> ImageEntriesFor(const std::vector<CString>& given) {
     std::vector<CString> entries;
     for (const CString& item : given) {
+        // It would cut the entry: the rest of the name would become its title.
+        if (item.Find(L'|') >= 0)
+            throw HostError(L"'|' separates a picture's fields and cannot be part of its name: " + item);
         if (IsWebAddress(item)) {
             entries.push_back(item + emptyFields);
             continue;

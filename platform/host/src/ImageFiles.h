@@ -8,9 +8,10 @@
 // by its full path, a folder by its pictures (sorted by name, not its
 // sub-folders), a web address as it is. Each entry has the five fields the
 // gallery's Images page writes, all but the file empty. Raises HostError
-// for a path that does not exist and for a folder without pictures.
+// for a path that does not exist, for a folder without pictures and for a
+// name holding "|", which separates the fields.
 std::vector<CString> ImageEntriesFor(const std::vector<CString>& given);
 
 // A picture given by web address, as the module tells them apart: the text
-// holds "http://" in any case.
+// holds "http://" or "https://" in any case.
 bool IsWebAddress(const CString& text);
