@@ -79,7 +79,7 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     EXPECT_NE(page.find("src=\"images/b.jpg\""), std::string::npos);
     EXPECT_TRUE(FileExists(folder.File(L"site\\magnificpopup\\jquery.magnific-popup.min.js")));
     EXPECT_FALSE(FileExists(folder.File(L"site\\magnificpopup\\lightbox.ini")));
-    EXPECT_NE(page.find("position:absolute;left:0px;top:0px;width:100%;height:600px;"), std::string::npos)
+    EXPECT_NE(page.find("flex:none;margin:0px 0 0 0;width:100%;min-height:600px;"), std::string::npos)
         << "a gallery of full width spans the page";
     EXPECT_TRUE(progress.empty());
 }

@@ -11,6 +11,7 @@
 #include "ProjectFile.h"
 #include "WholeFiles.h"
 
+#include <algorithm>
 #include <utility>
 
 Project OpenProject(const CString& given, HostContext& host) {
@@ -25,6 +26,14 @@ PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect) {
     placed.rect = rect;
     placed.object = host.modules.Create(galleryModule);
     return placed;
+}
+
+RECT PlaceBelow(const Page& page) {
+    LONG top = 0;
+    for (const PageObject& object : page.objects)
+        top = std::max(top, object.rect.bottom + 20);
+    const RECT& size = newGalleryRect;
+    return RECT{size.left, top, size.right, top + (size.bottom - size.top)};
 }
 
 Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFolders, HostContext& host) {

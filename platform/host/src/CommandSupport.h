@@ -21,6 +21,9 @@ Project OpenProject(const CString& given, HostContext& host);
 // A new gallery object with the number and place the host gives it.
 PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect);
 
+// Where a new gallery goes on the page: below its lowest object, with a gap.
+RECT PlaceBelow(const Page& page);
+
 // A new project: one page, "index" (index.html) with the given title,
 // holding one new gallery (object 1), its objects set up for the publish
 // sub-folder table.
