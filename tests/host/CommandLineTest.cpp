@@ -71,6 +71,13 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"set", project, L"spacing=4", L"spacing=wide"}, "bad value 'wide' for spacing"},
         {{L"set", project, L"captionTextColor=#GG0000"}, "bad value '#GG0000' for captionTextColor"},
         {{L"set", project, L"spacing=4", L"images=x.jpg"}, "'swhost images'"},
+        {{L"set", project, L"spacing=4", L"spacing=150"},
+         "bad value '150' for spacing: it takes a whole number from 0 to 99"},
+        {{L"set", project, L"captionDisplay=sometimes"}, "it takes 0 (never), 1 (always) or 2 (hover)"},
+        {{L"set", project, L"lightbox=Magnific"},
+         "(colorbox, featherlight, lightbox2, magnificpopup, stripjs); did "
+         "you mean magnificpopup?"},
+        {{L"help", L"commands"}, "usage: swhost --help [fields]"},
         {{L"set", project, L"--object", L"2", L"spacing=1"}, "there is no object 2"},
         {{L"set", project, L"--object", L"two", L"spacing=1"}, "bad value 'two' for --object"},
         {{L"set", project}, "usage: swhost set"},
@@ -118,13 +125,14 @@ TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated) {
 
 TEST_F(CommandLineTest, SetChangesFieldsByName) {
     Succeed({L"set", project, L"spacing=7", L"captionTextColor=#102030", L"loadMoreBackgroundColor=255",
-             L"loadMoreLabel=More, please", L"lightbox=featherlight"});
+             L"loadMoreLabel=More, please", L"lightbox=FeatherLight", L"captionDisplay=Hover"});
     const nlohmann::json gallery = Gallery(project);
     EXPECT_EQ(gallery["spacing"], 7);
     EXPECT_EQ(gallery["captionTextColor"], "#102030");
     EXPECT_EQ(gallery["loadMoreBackgroundColor"], "#FF0000");
     EXPECT_EQ(gallery["loadMoreLabel"], "More, please");
-    EXPECT_EQ(gallery["lightbox"], "featherlight");
+    EXPECT_EQ(gallery["lightbox"], "featherlight") << "under the package's own name";
+    EXPECT_EQ(gallery["captionDisplay"], 2);
     EXPECT_EQ(gallery["lightboxOptions"], "filter: 'a', type: 'image'") << "the package's own options";
     EXPECT_EQ(gallery["images"], nlohmann::json::array({ToUtf8(picture) + "||||"}));
 
@@ -238,6 +246,29 @@ TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine) {
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
     EXPECT_NE(run.errors.find("the demo photographs are missing"), std::string::npos) << run.errors;
     EXPECT_FALSE(FileExists(folder.File(L"demo-site\\index.html")));
+}
+
+TEST_F(CommandLineTest, HelpOnFieldsTellsEveryFieldItsValuesAndItsDefault) {
+    const std::string help = Succeed({L"--help", L"fields"}).output;
+    const nlohmann::json gallery = Gallery(project);
+    for (const auto& [name, value] : gallery.items()) {
+        if (name == "images")
+            continue;
+        const std::size_t at = help.find("\n  " + name + "\n");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t values = help.find("      values: ", at);
+        const std::size_t defaults = help.find("      default: ", at);
+        ASSERT_LT(values, defaults) << name;
+        const std::string shown = help.substr(defaults + 15, help.find('\n', defaults) - defaults - 15);
+        const std::string stored = name == "id"        ? "the object's number"
+                                   : value.is_string() ? value.get<std::string>()
+                                                       : std::to_string(value.get<int>());
+        // As stored, a text in quotes, a list entry with its label.
+        EXPECT_TRUE(shown == stored || shown == '"' + stored + '"' || shown.rfind(stored + " (", 0) == 0)
+            << name << ": the default " << shown << " is not " << stored;
+    }
+    EXPECT_NE(help.find("values: (none) or an installed lightbox package: "), std::string::npos);
+    EXPECT_NE(help.find("file|title|description|link|target"), std::string::npos);
 }
 
 TEST(HelpTest, ListsEveryCommand) {

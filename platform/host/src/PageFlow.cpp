@@ -55,9 +55,8 @@ std::vector<FlowBand> FlowBands(const std::vector<BlockPlace>& places) {
     std::vector<FlowBand> bands;
     LONG previousBottom = 0;
     for (Span& span : spans) {
-        std::stable_sort(span.members.begin(), span.members.end(), [&](std::size_t a, std::size_t b) {
-            return places[a].rect.left < places[b].rect.left;
-        });
+        std::stable_sort(span.members.begin(), span.members.end(),
+                         [&](std::size_t a, std::size_t b) { return places[a].rect.left < places[b].rect.left; });
         FlowBand& band = bands.emplace_back();
         band.style.Format(L"display:flex;flex-wrap:wrap;align-items:flex-start;margin-top:%ldpx;",
                           std::max<LONG>(span.top - previousBottom, 0));

@@ -56,7 +56,8 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
     for (int i = 0; i < includes.GetSize(); ++i)
         includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
     const CString path = pageFolder + page.fileName;
-    const std::string html = AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
+    const std::string html =
+        AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
     WriteWholeFile(path, html.data(), html.size());
     return path;
 }
