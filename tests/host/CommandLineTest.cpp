@@ -140,6 +140,37 @@ TEST_F(CommandLineTest, SetChangesFieldsByName) {
     EXPECT_EQ(Gallery(project)["lightboxOptions"], "rel:'x'");
 }
 
+TEST_F(CommandLineTest, AFolderAddsItsPicturesOnceAndTheCountsAreTold) {
+    // The project file and a.jpg, already in the gallery, lie in the folder too.
+    for (const wchar_t* name :
+         {L"b.PNG", L"c.webp", L"d.gif", L"e.jpeg", L"f.bmp", L"g.svg", L"notes.txt", L"jpg", L"sub\\h.jpg"})
+        WriteFileBytes(folder.File(name), "\x01");
+    EXPECT_EQ(Succeed({L"images", project, L"add", folder.Path()}).output,
+              "added 4 pictures, skipped 1 already in the gallery\n");
+    EXPECT_EQ(Gallery(project)["images"].get<std::vector<std::string>>(),
+              (std::vector<std::string>{ToUtf8(picture) + "||||", ToUtf8(folder.File(L"b.PNG")) + "||||",
+                                        ToUtf8(folder.File(L"c.webp")) + "||||", ToUtf8(folder.File(L"d.gif")) + "||||",
+                                        ToUtf8(folder.File(L"e.jpeg")) + "||||"}));
+
+    CString shouted = picture;
+    shouted.MakeUpper();
+    EXPECT_EQ(Succeed({L"images", project, L"add", shouted, folder.File(L"f.bmp"), folder.File(L"f.bmp")}).output,
+              "added 1 picture, skipped 2 already in the gallery\n")
+        << "a file named on its own is taken whatever its type, once";
+}
+
+TEST_F(CommandLineTest, OnePictureIsAddedWithItsTexts) {
+    const CString other = folder.File(L"b.jpg");
+    WriteFileBytes(other, "\x01");
+    Succeed({L"images", project, L"add", other, L"--title", L"Bay", L"--description", L"two\nlines", L"--link",
+             L"http://example.invalid/", L"--target", L"_blank"});
+    EXPECT_EQ(Gallery(project)["images"][1], ToUtf8(other) + "|Bay|two\r\nlines|http://example.invalid/|_blank");
+
+    ExpectRefused({L"images", project, L"add", other, L"--title", L"A | B"}, "the picture's title cannot hold a \"|\"");
+    ExpectRefused({L"images", project, L"add", picture, other, L"--title", L"Two"}, "describe a single picture");
+    ExpectRefused({L"images", project, L"clear", L"--link", L"x.html"}, "belong to 'images add'");
+}
+
 TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery) {
     Succeed({L"set", project, L"spacing=3", L"filter=2", L"captionFontFamily=Times New Roman"});
     nlohmann::json gallery = Gallery(project);

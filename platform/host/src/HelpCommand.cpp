@@ -23,7 +23,12 @@ Usage:
       package's own options, as the gallery's Options page does.
   swhost images PROJECT [--object N] add FILE|DIR ... | clear | list | collect DIR
       Adds pictures, removes them all, prints their entries as JSON, or copies them
-      into DIR and points the gallery at the copies.
+      into DIR and points the gallery at the copies. A folder adds its .gif, .jpg, .jpeg,
+      .png and .webp files; a picture the gallery holds already is skipped, and 'add' says
+      how many it added and skipped.
+  swhost images PROJECT [--object N] add FILE [--title TEXT] [--description TEXT]
+                [--link ADDRESS] [--target WINDOW]
+      Adds one picture with its caption texts and link (swhost --help fields explains them).
   swhost fragments PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       The head, style sheet, body and start-up script the object gives a page, and the
       files it asks the host to include, as JSON. "$ID$" is kept unless --id is given.
