@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,7 +26,8 @@ protected:
     HostApplication application{AfxGetProgramFolder()};
     ModuleSet modules{application.ProgramFolder()};
     Project project;
-    std::vector<CString> progress;
+    // Copied and total pictures, as publishing reports them.
+    std::vector<std::pair<int, int>> progress;
 
     void SetUp() override {
         Page& page = project.pages.emplace_back();
@@ -33,7 +36,7 @@ protected:
         project.publish.subFolders = {L"js|scripts", L"jpg|images"};
     }
 
-    void AddGallery(int number, RECT rect, std::vector<CString> images) {
+    void AddGallery(int number, RECT rect, std::vector<CString> images, std::size_t page = 0) {
         PageObject placed;
         placed.moduleFileName = galleryModule;
         placed.number = number;
@@ -44,7 +47,7 @@ protected:
         gallery.id = number;
         gallery.images = std::move(images);
         WriteGallery(*placed.object, gallery);
-        project.pages[0].objects.push_back(std::move(placed));
+        project.pages[page].objects.push_back(std::move(placed));
     }
 
     CString Picture(const wchar_t* name) {
@@ -54,8 +57,9 @@ protected:
 
     std::string Publish() {
         SetUpObjects(project);
-        const std::vector<CString> pages = PublishProject(project, folder.File(L"site"), application,
-                                                          [this](const CString& line) { progress.push_back(line); });
+        const std::vector<CString> pages =
+            PublishProject(project, folder.File(L"site"), application,
+                           [this](int copied, int total) { progress.emplace_back(copied, total); });
         EXPECT_EQ(pages, std::vector<CString>{folder.File(L"site\\index.html")});
         return ReadFileBytes(folder.File(L"site\\index.html"));
     }
@@ -81,7 +85,7 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     EXPECT_FALSE(FileExists(folder.File(L"site\\magnificpopup\\lightbox.ini")));
     EXPECT_NE(page.find("flex:none;margin:0px 0 0 0;width:100%;min-height:600px;"), std::string::npos)
         << "a gallery of full width spans the page";
-    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}}));
 }
 
 TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {
@@ -98,13 +102,18 @@ TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {
     EXPECT_EQ(page.find("jquery.montage.min.js"), page.rfind("jquery.montage.min.js")) << "loaded once";
 }
 
-TEST_F(PublisherTest, ALargeGalleryGetsAProgressLine) {
-    std::vector<CString> addresses;
-    for (int i = 0; i < progressPictureCount; ++i)
-        addresses.push_back(L"http://pictures.invalid/" + CString(std::to_wstring(i).c_str()) + L".jpg||||");
-    AddGallery(1, {0, 0, 960, 600}, addresses);
-    Publish();
-    EXPECT_EQ(progress, std::vector<CString>{L"publishing index.html: 200 pictures of montage1"});
+TEST_F(PublisherTest, ProgressCountsTheLocalPicturesCopiedOfAllPages) {
+    Page& second = project.pages.emplace_back();
+    second.name = L"more";
+    second.fileName = L"more.html";
+    AddGallery(1, {0, 0, 960, 600}, {});
+    AddGallery(2, {0, 620, 960, 1220}, {Picture(L"a.jpg"), L"http://pictures.invalid/w.jpg||||", Picture(L"b.jpg")});
+    AddGallery(3, {0, 0, 960, 600}, {Picture(L"c.jpg")}, 1);
+    SetUpObjects(project);
+    PublishProject(project, folder.File(L"site"), application,
+                   [this](int copied, int total) { progress.emplace_back(copied, total); });
+    // Web addresses are not copied; an empty gallery adds nothing.
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {2, 3}, {3, 3}}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
+#include "Publisher.h"
 #include "WholeFiles.h"
 
 #include <algorithm>
@@ -70,6 +71,16 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     if (args.Has(L"root"))
         settings.rootFolder = WithTrailingBackslash(FullWindowsPath(args.Value(L"root")));
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
+}
+
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
+                                            const HostApplication& application) {
+    ProgressLine line;
+    return PublishProject(project, siteFolder, application, [&line](int copied, int total) {
+        CString text;
+        text.Format(L"publishing: %d of %d pictures copied", copied, total);
+        line.Show(text);
+    });
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {

@@ -40,6 +40,11 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
 // any of them was given.
 bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);
 
+// Publishes the project (PublishProject) with its progress on a terminal,
+// wiped before the function returns or raises.
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
+                                            const HostApplication& application);
+
 // Raises HostError for bytes that are not JSON.
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);
 

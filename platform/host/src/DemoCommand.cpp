@@ -5,7 +5,6 @@
 #include "GalleryJson.h"
 #include "HostApplication.h"
 #include "PathForms.h"
-#include "Publisher.h"
 #include "WholeFiles.h"
 
 namespace {
@@ -36,8 +35,7 @@ void RunDemoCommand(std::span<const CString> words, HostContext& host) {
 
     const DemoCollection collection = LoadDemoCollection(host.application);
     Project project = DemoProject(collection, host);
-    const std::vector<CString> pages = PublishProject(project, site, host.application,
-                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    const std::vector<CString> pages = PublishShowingProgress(project, site, host.application);
     const std::string credits = CreditsPage(collection);
     WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
     const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);

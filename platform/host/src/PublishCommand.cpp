@@ -3,7 +3,6 @@
 #include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
-#include "Publisher.h"
 
 void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(
@@ -16,8 +15,7 @@ void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     // Folder options given here become the project's publish settings.
     const bool remember = ApplyFolderOptions(args, project.publish);
     SetUpObjects(project);
-    const std::vector<CString> pages = PublishProject(project, FullWindowsPath(siteGiven), host.application,
-                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), host.application);
     if (remember)
         SaveProject(path, project);
     for (const CString& page : pages)

@@ -4,6 +4,7 @@
 #include "Fragments.h"
 #include "HostApplication.h"
 #include "HostError.h"
+#include "ImageFiles.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
 #include "WholeFiles.h"
@@ -33,8 +34,26 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
+// The object's pictures that publishing copies: those not given by web address.
+int LocalPictureCount(ISitewrightExtension& object) {
+    int count = 0;
+    const int assets = object.GetAssetCount();
+    for (int i = 0; i < assets; ++i) {
+        const CString file = object.GetAssetFileName(i);
+        if (!file.IsEmpty() && !IsWebAddress(file))
+            ++count;
+    }
+    return count;
+}
+
+struct Progress {
+    const ProgressCallback& report;
+    int copied = 0;
+    int total = 0;
+};
+
 CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
-                    const HostApplication& application, const ProgressCallback& progress) {
+                    const HostApplication& application, Progress& progress) {
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
     CreateFolders(pageFolder);
     std::vector<PlacedFragments> placed;
@@ -43,14 +62,9 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
         ObjectFragments fragments = CollectFragments(*object.object, includes);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
-        const int pictures = object.object->GetAssetCount();
-        if (pictures >= progressPictureCount) {
-            CString line;
-            line.Format(L"publishing %s: %d pictures of %s", page.fileName.GetString(), pictures,
-                        object.htmlId.GetString());
-            progress(line);
-        }
         object.object->CopyFiles(pageFolder, L"");
+        progress.copied += LocalPictureCount(*object.object);
+        progress.report(progress.copied, progress.total);
     }
     std::vector<CString> includeTags;
     for (int i = 0; i < includes.GetSize(); ++i)
@@ -80,8 +94,13 @@ void CreateFolders(const CString& folder) {
 }
 
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
-                                    const ProgressCallback& progress) {
+                                    const ProgressCallback& report) {
     const CString folder = WithTrailingBackslash(siteFolder);
+    Progress progress{report};
+    for (const Page& page : project.pages)
+        for (const PageObject& object : page.objects)
+            progress.total += LocalPictureCount(*object.object);
+    report(0, progress.total);
     std::vector<CString> pages;
     for (Page& page : project.pages)
         pages.push_back(PublishPage(page, folder, project.publish, application, progress));

@@ -13,15 +13,13 @@ class HostApplication;
 // each page, the objects' fragments, then each object's CopyFiles into the
 // page's folder, then the files the objects asked the host to include
 // (copied from the program folder to where their tags point), and last the
-// page itself. Returns the full paths of the pages written. Progress lines
-// go to the callback before the copying of a large gallery.
-using ProgressCallback = std::function<void(const CString& line)>;
+// page itself. Returns the full paths of the pages written. The callback
+// hears how many of the project's local pictures have been copied: none
+// before the first object, then after each object's CopyFiles.
+using ProgressCallback = std::function<void(int copied, int total)>;
 
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                                     const ProgressCallback& progress);
-
-// A gallery with at least this many pictures gets a progress line.
-inline constexpr int progressPictureCount = 200;
 
 // Creates the folder and every folder above it; raises HostError on failure.
 void CreateFolders(const CString& folder);
