@@ -84,10 +84,14 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {
-    const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded())
+    try {
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::out_of_range&) {
+        // The text is sound JSON: a number in it is beyond what any field holds.
+        throw HostError(path + L" holds a number out of range");
+    } catch (const nlohmann::json::exception&) {
         throw HostError(path + L" is not valid JSON");
-    return json;
+    }
 }
 
 void PrintJson(const nlohmann::ordered_json& json) {

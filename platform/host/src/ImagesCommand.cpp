@@ -9,6 +9,7 @@
 #include "Utf8.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 
 namespace {
@@ -21,13 +22,13 @@ CString WithWindowsLineBreaks(CString text) {
     return text;
 }
 
-// Appends the entries whose file the gallery does not hold yet; returns the
-// line that says how many were added and skipped. The texts given describe
-// a single picture.
 bool Described(const CommandArguments& args) {
     return args.Has(L"title") || args.Has(L"description") || args.Has(L"link") || args.Has(L"target");
 }
 
+// Appends the entries whose file the gallery does not hold yet; returns the
+// line that says how many were added and skipped. The texts given describe
+// a single picture.
 CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const CommandArguments& args) {
     if (Described(args)) {
         if (entries.size() != 1)
@@ -77,12 +78,16 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     if (Described(args) && action != L"add")
         throw HostError(L"--title, --description, --link and --target belong to 'images add'");
     const CString path = FullWindowsPath(args.Positional()[0]);
+    // Every action but the listing changes the project.
+    std::optional<ProjectLock> lock;
+    if (action != L"list")
+        lock.emplace(path);
     Project project = LoadProject(path, host.modules);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
         args.ExpectPositional(3, 3, usage);
         CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
-        SaveProject(path, project);
+        lock->Save(project);
         return;
     }
     GalleryRecord gallery = ReadGallery(*placed.object);
@@ -107,7 +112,7 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
         throw HostError(L"usage: swhost images " + CString(usage));
     }
     StoreGallery(placed, gallery);
-    SaveProject(path, project);
+    lock->Save(project);
     if (!summary.IsEmpty())
         WriteOutputLine(summary);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -88,6 +89,9 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(2, 3, usage);
     const CString path = FullWindowsPath(args.Positional()[0]);
     const CString& action = args.Positional()[1];
+    std::optional<ProjectLock> lock;
+    if (action != L"list")
+        lock.emplace(path);
     Project project = LoadProject(path, host.modules);
 
     if (action == L"list") {
@@ -119,5 +123,5 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
         throw HostError(L"usage: swhost page " + CString(usage));
     }
     SetUpObjects(project);
-    SaveProject(path, project);
+    lock->Save(project);
 }

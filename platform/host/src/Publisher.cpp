@@ -1,5 +1,6 @@
 #include "Publisher.h"
 
+#include "FolderCreation.h"
 #include "FolderOptions.h"
 #include "Fragments.h"
 #include "HostApplication.h"
@@ -55,7 +56,16 @@ struct Progress {
 CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
                     const HostApplication& application, Progress& progress) {
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
-    CreateFolders(pageFolder);
+    // Beyond this the files below the page cannot be reached by their paths
+    // everywhere the host runs; refused before any folder is made.
+    if (pageFolder.GetLength() + page.fileName.GetLength() > longestPublishedPath) {
+        CString message;
+        message.Format(L"the page '%s' lies too deep to publish: its path would have %d characters, at most %d can be",
+                       page.name.GetString(), pageFolder.GetLength() + page.fileName.GetLength(), longestPublishedPath);
+        throw HostError(message);
+    }
+    CreateFolders(siteFolder);
+    CreateFoldersBelow(siteFolder, page.folder);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
@@ -77,21 +87,6 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
 }
 
 }  // namespace
-
-void CreateFolders(const CString& folder) {
-    CString path = folder;
-    path.TrimRight(L'\\');
-    if (path.IsEmpty() || GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
-        return;
-    const CString parent = FolderPart(path);
-    if (!parent.IsEmpty() && parent != path)
-        CreateFolders(parent);
-    if (!CreateDirectoryW(path, nullptr)) {
-        const DWORD error = GetLastError();
-        if (error != ERROR_ALREADY_EXISTS)
-            throw HostError(L"cannot create the folder " + path + SystemErrorText(error));
-    }
-}
 
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                                     const ProgressCallback& report) {

@@ -21,5 +21,7 @@ using ProgressCallback = std::function<void(int copied, int total)>;
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                                     const ProgressCallback& progress);
 
-// Creates the folder and every folder above it; raises HostError on failure.
-void CreateFolders(const CString& folder);
+// The longest path of a published page: the system's own limit on some of
+// the machines the host runs on (the length of a path in bytes, less room
+// for the files beside the page).
+inline constexpr int longestPublishedPath = 3800;
