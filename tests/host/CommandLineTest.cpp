@@ -285,6 +285,20 @@ TEST_F(CommandLineTest, PublishPrintsThePageInTheFormItsFolderCameIn) {
     EXPECT_TRUE(FileExists(folder.File(L"lin\\index.html")));
 }
 
+TEST_F(CommandLineTest, PublishWarnsOfMissingPicturesAndGoesOn) {
+    const CString other = folder.File(L"b.jpg");
+    WriteFileBytes(other, "\x01");
+    Succeed({L"images", project, L"add", other});
+    DeleteFileW(picture);
+    DeleteFileW(other);
+    const HostRun run = RunHost({L"publish", project, folder.File(L"out")});
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.output, ToUtf8(folder.File(L"out\\index.html")) + "\n");
+    EXPECT_EQ(run.errors, "swhost: warning: 2 pictures are missing and were not published: " + ToUtf8(picture) + ", " +
+                              ToUtf8(other) + "\n");
+    EXPECT_TRUE(FileExists(folder.File(L"out\\index.html")));
+}
+
 TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {
     Succeed({L"publish", project, folder.File(L"out"), L"--folders", L"js=scripts,jpg=pictures", L"--shared", L"./"});
     EXPECT_TRUE(FileExists(folder.File(L"out\\scripts\\jquery-1.12.4.min.js")));

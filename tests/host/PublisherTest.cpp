@@ -28,6 +28,7 @@ protected:
     Project project;
     // Copied and total pictures, as publishing reports them.
     std::vector<std::pair<int, int>> progress;
+    std::vector<CString> missing;
 
     void SetUp() override {
         Page& page = project.pages.emplace_back();
@@ -57,10 +58,11 @@ protected:
 
     std::string Publish() {
         SetUpObjects(project);
-        const std::vector<CString> pages =
+        const PublishedSite site =
             PublishProject(project, folder.File(L"site"), application,
                            [this](int copied, int total) { progress.emplace_back(copied, total); });
-        EXPECT_EQ(pages, std::vector<CString>{folder.File(L"site\\index.html")});
+        EXPECT_EQ(site.pages, std::vector<CString>{folder.File(L"site\\index.html")});
+        missing = site.missingPictures;
         return ReadFileBytes(folder.File(L"site\\index.html"));
     }
 };
@@ -86,6 +88,7 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     EXPECT_NE(page.find("flex:none;margin:0px 0 0 0;width:100%;min-height:600px;"), std::string::npos)
         << "a gallery of full width spans the page";
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}}));
+    EXPECT_TRUE(missing.empty());
 }
 
 TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {
@@ -114,6 +117,25 @@ TEST_F(PublisherTest, ProgressCountsTheLocalPicturesCopiedOfAllPages) {
                    [this](int copied, int total) { progress.emplace_back(copied, total); });
     // Web addresses are not copied; an empty gallery adds nothing.
     EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {2, 3}, {3, 3}}));
+}
+
+TEST_F(PublisherTest, MissingPicturesAreListedOnceAndTheRestIsPublished) {
+    const CString gone = folder.File(L"gone.jpg");
+    AddGallery(1, {0, 0, 960, 600},
+               {gone + L"|Gone|||", Picture(L"a.jpg"), L"http://pictures.invalid/w.jpg||||", gone + L"||||"});
+    CString shouted = gone;
+    shouted.MakeUpper();
+    AddGallery(2, {0, 620, 960, 1220}, {folder.File(L"lost.png") + L"||||", shouted + L"||||"});
+    Publish();
+    EXPECT_EQ(missing, (std::vector<CString>{gone, folder.File(L"lost.png")}));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a.jpg")));
+}
+
+TEST(DescribeMissingPicturesTest, CountsThemAndNamesTheFirstFew) {
+    EXPECT_EQ(DescribeMissingPictures({L"C:\\a.jpg"}), L"1 picture is missing and was not published: C:\\a.jpg");
+    EXPECT_EQ(DescribeMissingPictures({L"a", L"b", L"c"}), L"3 pictures are missing and were not published: a, b, c");
+    EXPECT_EQ(DescribeMissingPictures({L"a", L"b", L"c", L"d", L"e"}),
+              L"5 pictures are missing and were not published: a, b, c and 2 more");
 }
 
 }  // namespace

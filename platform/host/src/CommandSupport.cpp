@@ -75,12 +75,18 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
 
 std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
                                             const HostApplication& application) {
-    ProgressLine line;
-    return PublishProject(project, siteFolder, application, [&line](int copied, int total) {
-        CString text;
-        text.Format(L"publishing: %d of %d pictures copied", copied, total);
-        line.Show(text);
-    });
+    PublishedSite site;
+    {
+        ProgressLine line;
+        site = PublishProject(project, siteFolder, application, [&line](int copied, int total) {
+            CString text;
+            text.Format(L"publishing: %d of %d pictures copied", copied, total);
+            line.Show(text);
+        });
+    }
+    if (!site.missingPictures.empty())
+        WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
+    return site.pages;
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {

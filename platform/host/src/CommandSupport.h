@@ -41,7 +41,8 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
 bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);
 
 // Publishes the project (PublishProject) with its progress on a terminal,
-// wiped before the function returns or raises.
+// wiped before the function returns or raises, then warns on stderr of the
+// pictures that were missing; returns the pages' paths.
 std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
                                             const HostApplication& application);
 

@@ -14,6 +14,8 @@
 
 #include <windows.h>
 
+#include <set>
+
 namespace {
 
 // Copies a file the objects asked for into the page's folder, into the
@@ -36,15 +38,31 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
 }
 
 // The object's pictures that publishing copies: those not given by web address.
-int LocalPictureCount(ISitewrightExtension& object) {
-    int count = 0;
+std::vector<CString> LocalPictures(ISitewrightExtension& object) {
+    std::vector<CString> files;
     const int assets = object.GetAssetCount();
     for (int i = 0; i < assets; ++i) {
         const CString file = object.GetAssetFileName(i);
         if (!file.IsEmpty() && !IsWebAddress(file))
-            ++count;
+            files.push_back(file);
     }
-    return count;
+    return files;
+}
+
+// Each local picture of the project that is not there, once, in the order
+// the pages show them.
+std::vector<CString> MissingPictures(const Project& project) {
+    std::vector<CString> missing;
+    std::set<CString> seen;
+    for (const Page& page : project.pages)
+        for (const PageObject& object : page.objects)
+            for (const CString& file : LocalPictures(*object.object)) {
+                CString key = file;
+                key.MakeLower();
+                if (seen.insert(key).second && GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES)
+                    missing.push_back(file);
+            }
+    return missing;
 }
 
 struct Progress {
@@ -73,7 +91,7 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
         object.object->CopyFiles(pageFolder, L"");
-        progress.copied += LocalPictureCount(*object.object);
+        progress.copied += static_cast<int>(LocalPictures(*object.object).size());
         progress.report(progress.copied, progress.total);
     }
     std::vector<CString> includeTags;
@@ -88,16 +106,31 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
 
 }  // namespace
 
-std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
-                                    const ProgressCallback& report) {
+PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
+                             const ProgressCallback& report) {
     const CString folder = WithTrailingBackslash(siteFolder);
     Progress progress{report};
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)
-            progress.total += LocalPictureCount(*object.object);
+            progress.total += static_cast<int>(LocalPictures(*object.object).size());
+    PublishedSite site;
+    site.missingPictures = MissingPictures(project);
     report(0, progress.total);
-    std::vector<CString> pages;
     for (Page& page : project.pages)
-        pages.push_back(PublishPage(page, folder, project.publish, application, progress));
-    return pages;
+        site.pages.push_back(PublishPage(page, folder, project.publish, application, progress));
+    return site;
+}
+
+CString DescribeMissingPictures(const std::vector<CString>& missing) {
+    constexpr std::size_t named = 3;
+    const int count = static_cast<int>(missing.size());
+    CString line;
+    line.Format(count == 1 ? L"%d picture is missing and was not published: "
+                           : L"%d pictures are missing and were not published: ",
+                count);
+    for (std::size_t i = 0; i < missing.size() && i < named; ++i)
+        line += (i == 0 ? L"" : L", ") + missing[i];
+    if (missing.size() > named)
+        line.AppendFormat(L" and %d more", static_cast<int>(missing.size() - named));
+    return line;
 }
