@@ -20,6 +20,9 @@ Project DemoProject(const DemoCollection& collection, HostContext& host) {
     for (const DemoPhoto& photo : collection.photos)
         gallery.images.push_back(DemoImageEntry(photo));
     StoreGallery(placed, gallery);
+    // The photographs' licences ask for attribution where they are shown.
+    project.pages[0].footer = CString(L"<p style=\"margin:16px 8px;font:14px sans-serif;\"><a href=\"") + creditsFile +
+                              L"\">Photographs: authors and licences</a></p>\r\n";
     return project;
 }
 
