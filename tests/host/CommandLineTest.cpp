@@ -110,6 +110,33 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         ExpectRefused(c.arguments, c.words);
 }
 
+TEST_F(CommandLineTest, ErrorsNameAPathOnceAsItWasTyped) {
+    const CString junk = folder.File(L"junk.swp");
+    WriteFileBytes(junk, "not a project");
+    const std::string linuxJunk = ToUtf8(LinuxPath(junk));
+    const std::string linuxMissing = ToUtf8(LinuxPath(folder.File(L"missing.json")));
+    ASSERT_FALSE(linuxJunk.empty()) << "these tests run under Wine";
+    struct Case {
+        std::vector<CString> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{L"new", folder.File(L"other.swp"), L"--gallery", FromUtf8(linuxMissing)},
+         "swhost: cannot read " + linuxMissing + " (system error 2: "},
+        {{L"show", FromUtf8(linuxJunk)}, "swhost: " + linuxJunk + " is not a swhost project\n"},
+        {{L"publish", project, FromUtf8(linuxJunk + "/out")},
+         "swhost: cannot create the folder " + linuxJunk + "/out (system error 3: "},
+        {{L"show", junk}, "swhost: " + ToUtf8(junk) + " is not a swhost project\n"},
+    };
+    for (const Case& c : cases) {
+        const HostRun run = RunHost(c.arguments);
+        EXPECT_NE(run.exitCode, 0u);
+        EXPECT_EQ(run.errors.rfind(c.line, 0), 0u) << run.errors;
+        EXPECT_EQ(run.errors.find("junk.swp"), run.errors.rfind("junk.swp")) << "named once: " << run.errors;
+        EXPECT_EQ(run.errors.find("missing.json"), run.errors.rfind("missing.json")) << "named once: " << run.errors;
+    }
+}
+
 TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused) {
     std::string damaged = ReadFileBytes(project);
     damaged.resize(damaged.size() / 2);
