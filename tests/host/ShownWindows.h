@@ -26,7 +26,7 @@ public:
     // already shown or shown within timeout milliseconds; null when none
     // came or the process ended first.
     HWND WaitFor(const std::function<bool(HWND)>& match, DWORD timeout = 20000);
-    // Waits the same way until the window is gone.
+    // Waits, by round trips with its thread, until the window is hidden or gone.
     bool WaitUntilGone(HWND window, DWORD timeout = 20000);
 
 private:
