@@ -546,6 +546,7 @@ TEST(ColorPickerInADialog, ACellTheMouseRestsOnShowsItsNameInATooltip) {
             auto* popup = dynamic_cast<CColorPopup*>(CWnd::FromHandlePermanent(popupWindow));
             ASSERT_NE(popup, nullptr);
             EXPECT_EQ(popup->GetHotIndex(), Rested);
+            EXPECT_EQ(::GetFocus(), popupWindow) << "the tooltip leaves the keys with the popup";
             wchar_t text[80] = {};
             TTTOOLINFOW tool{};
             tool.cbSize = sizeof(tool);
