@@ -9,7 +9,12 @@ LinkForm LinkFormOf(const CString& lightbox) {
 }
 
 bool IsPlainFolderName(const CString& name) {
-    if (name.IsEmpty() || name == L"." || name == L"..")
+    if (name.IsEmpty())
+        return false;
+    // The platform drops a trailing dot or blank when it opens the folder, but
+    // the page would address the package with it. This also covers "." and "..".
+    const wchar_t last = name[name.GetLength() - 1];
+    if (last == L'.' || last == L' ')
         return false;
     for (int i = 0; i < name.GetLength(); ++i) {
         const wchar_t c = name[i];

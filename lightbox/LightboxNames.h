@@ -20,7 +20,8 @@ enum class LinkForm {
 
 LinkForm LinkFormOf(const CString& lightbox);
 
-// A name that can only stand for a folder directly inside the lightbox root:
-// not empty, "." or "..", and free of "\", "/", ":" and control characters.
+// A name that can only stand for a folder directly inside the lightbox root,
+// under that very name: not empty, not ending with a dot or a blank, and free
+// of "\", "/", ":" and control characters.
 // Any other name counts as a package that is not installed.
 bool IsPlainFolderName(const CString& name);

@@ -38,17 +38,20 @@ void AppendLinkAddress(std::wstring& out, CSitewrightExtension& gallery, std::ws
     AppendAttributeText(out, ViewOf(rewritten));
 }
 
-// Title and description go in verbatim: authors may write markup there.
+// Title and description go in as typed: authors may write markup there. A
+// picture with neither gets no caption block, which would show as an empty bar.
 void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_view description) {
+    if (title.empty() && description.empty())
+        return;
     link += L"<div class=\"caption\">";
     if (!title.empty()) {
         link += L"<div class=\"title\">";
-        link += title;
+        AppendHtmlText(link, title);
         link += L"</div>";
     }
     if (!description.empty()) {
         link += L"<div class=\"description\">";
-        link += description;
+        AppendHtmlText(link, description);
         link += L"</div>";
     }
     link += L"</div>";
@@ -66,55 +69,66 @@ CString CSitewrightExtension::GetHtml(const wchar_t*) {
     html.Preallocate(ReservedLength(images, 0, count, 192 + rel.GetLength() + 2 * sharedFolder.GetLength(),
                                     128 + loadMoreLabel.GetLength() + lightboxOptions.GetLength()));
     html += L"<div class=\"$ID$\" id=\"$ID$\">\r\n";
-    // Each picture's markup is put together here and then appended whole.
-    std::wstring link;
+    // Each picture's markup, and last the label's, is put together here and
+    // then appended whole.
+    std::wstring markup;
     std::wstring description;
     for (int i = 0; i < count; ++i) {
         const ImageEntry::Fields image = ImageEntry::ReadFields(images[i]);
         const std::wstring_view url = urls.GetImageUrl(image.file);
         description.clear();
         AppendFormattedDescription(description, image.description);
-        link.assign(L"<a href=\"");
+        markup.clear();
         switch (form) {
         case LinkForm::StripJs:
-            AppendAttributeText(link, url);
-            link += L"\" data-strip-group=\"$ID$\" data-strip-caption=\"";
-            AppendAttributeText(link, image.title);
+            markup += L"<a href=\"";
+            AppendAttributeText(markup, url);
+            markup += L"\" data-strip-group=\"$ID$\" data-strip-caption=\"";
+            AppendAttributeText(markup, image.title);
             if (i == 0 && !lightboxOptions.IsEmpty()) {
-                link += L"\" data-strip-group-options=\"";
-                AppendAttributeText(link, ViewOf(lightboxOptions));
+                markup += L"\" data-strip-group-options=\"";
+                AppendOptionsAttributeText(markup, ViewOf(lightboxOptions));
             }
-            link += L"\" class=\"";
-            link += ViewOf(rel);
-            link += L"\">";
+            markup += L"\" class=\"";
+            markup += ViewOf(rel);
+            markup += L"\">";
             break;
         case LinkForm::Package:
-            AppendAttributeText(link, url);
-            link += L"\" data-rel=\"";
-            link += ViewOf(rel);
-            link += L"\">";
+            markup += L"<a href=\"";
+            AppendAttributeText(markup, url);
+            markup += L"\" data-rel=\"";
+            markup += ViewOf(rel);
+            markup += L"\">";
             break;
         case LinkForm::OwnLink:
-            AppendLinkAddress(link, *this, image.link);
-            link += L"\" target=\"";
-            AppendAttributeText(link, image.target);
-            link += L"\">";
+            // Without an address the picture links nowhere, not to the page itself.
+            if (image.link.empty()) {
+                markup += L"<a>";
+                break;
+            }
+            markup += L"<a href=\"";
+            AppendLinkAddress(markup, *this, image.link);
+            markup += L"\" target=\"";
+            AppendAttributeText(markup, image.target);
+            markup += L"\">";
             break;
         }
-        link += L"<img src=\"";
-        AppendAttributeText(link, url);
-        link += L"\" alt=\"";
-        AppendAttributeText(link, image.title);
-        link += L"\">";
+        markup += L"<img src=\"";
+        AppendAttributeText(markup, url);
+        markup += L"\" alt=\"";
+        AppendAttributeText(markup, image.title);
+        markup += L"\">";
         if (captionDisplay != CaptionNever)
-            AppendCaption(link, image.title, description);
-        link += L"</a>\r\n";
-        html.Append(link.data(), static_cast<int>(link.size()));
+            AppendCaption(markup, image.title, description);
+        markup += L"</a>\r\n";
+        html.Append(markup.data(), static_cast<int>(markup.size()));
     }
     html += L"</div>\r\n";
     if (PageSize(imagesPerPage) != 0) {
-        html += L"<div id=\"$ID$-loadmore\"><button>";
-        html += loadMoreLabel;
+        html += L"<div id=\"$ID$-loadmore\"><button aria-controls=\"$ID$\">";
+        markup.clear();
+        AppendHtmlText(markup, ViewOf(loadMoreLabel));
+        html.Append(markup.data(), static_cast<int>(markup.size()));
         html += L"</button></div>\r\n";
     }
     return html;

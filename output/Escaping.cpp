@@ -2,47 +2,71 @@
 
 #include "output/TextReplacing.h"
 
+#include <cstddef>
+
 namespace {
 
-const wchar_t* ScriptReplacement(std::wstring_view text, std::size_t i, const wchar_t* quote) {
+// The rules of the places a text goes to; each replacement holds nothing
+// that another rule of the same place changes.
+enum Rules : unsigned {
+    kDollarRule = 1,  // "$" as &#36;
+    kQuoteRule = 2,   // '"' as &quot;
+    kScriptRule = 4,  // a double-quoted script string
+};
+
+template <unsigned rules>
+const wchar_t* Replacement(std::wstring_view text, std::size_t i) {
+    constexpr bool script = (rules & kScriptRule) != 0;
     switch (text[i]) {
-    case L'\\':
-        return L"\\\\";
+    case L'$':
+        return (rules & kDollarRule) != 0 ? L"&#36;" : nullptr;
     case L'"':
-        return quote;
+        if constexpr ((rules & kQuoteRule) != 0)
+            return L"&quot;";
+        return script ? L"\\\"" : nullptr;
+    case L'\\':
+        return script ? L"\\\\" : nullptr;
     case L'\r':
-        return L"\\r";
+        return script ? L"\\r" : nullptr;
     case L'\n':
-        return L"\\n";
+        return script ? L"\\n" : nullptr;
     case L'\u2028':
-        return L"\\u2028";
+        return script ? L"\\u2028" : nullptr;
     case L'\u2029':
-        return L"\\u2029";
-    // "</" would close the script element.
+        return script ? L"\\u2029" : nullptr;
+    // "</script", "<!--" and "<script" change how the element's text is read.
     case L'<':
-        return i + 1 < text.size() && text[i + 1] == L'/' ? L"<\\" : nullptr;
+        return script ? L"\\x3C" : nullptr;
     default:
         return nullptr;
     }
 }
 
+template <unsigned rules>
+void AppendWithRules(std::wstring& out, std::wstring_view text) {
+    AppendReplacing(out, text, Replacement<rules>);
+}
+
 }  // namespace
 
+void AppendHtmlText(std::wstring& out, std::wstring_view text) {
+    AppendWithRules<kDollarRule>(out, text);
+}
+
 void AppendAttributeText(std::wstring& out, std::wstring_view text) {
-    AppendReplacing(out, text, [](std::wstring_view chars, std::size_t i) -> const wchar_t* {
-        return chars[i] == L'"' ? L"&quot;" : nullptr;
-    });
+    AppendWithRules<kDollarRule | kQuoteRule>(out, text);
+}
+
+void AppendOptionsAttributeText(std::wstring& out, std::wstring_view text) {
+    AppendWithRules<kQuoteRule>(out, text);
 }
 
 void AppendScriptText(std::wstring& out, std::wstring_view text) {
-    AppendReplacing(out, text,
-                    [](std::wstring_view chars, std::size_t i) { return ScriptReplacement(chars, i, L"\\\""); });
+    AppendWithRules<kDollarRule | kScriptRule>(out, text);
 }
 
 void AppendScriptAttributeText(std::wstring& out, std::wstring_view text) {
-    // &quot; holds nothing that the script rule changes.
-    AppendReplacing(out, text,
-                    [](std::wstring_view chars, std::size_t i) { return ScriptReplacement(chars, i, L"&quot;"); });
+    AppendWithRules<kDollarRule | kQuoteRule | kScriptRule>(out, text);
 }
 
 void AppendUrlFileName(std::wstring& out, std::wstring_view name) {
@@ -54,6 +78,10 @@ void AppendUrlFileName(std::wstring& out, std::wstring_view name) {
             return L"%23";
         case L'?':
             return L"%3F";
+        case L'&':
+            return L"%26";
+        case L'$':
+            return L"%24";
         default:
             return nullptr;
         }

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The line inside the ".am-wrapper" rule, or null.
+// The filter line of the gallery's own wrapper rule, or null.
 const wchar_t* FilterLine(int filter) {
     switch (filter) {
     case FilterSepia:
@@ -74,10 +74,14 @@ CString CSitewrightExtension::GetHeaderHtml() {
             L".am-wrapper\r\n{\r\n"
             L"   float: left;\r\n"
             L"   position: relative;\r\n"
-            L"   overflow: hidden;\r\n";
-    if (const wchar_t* line = FilterLine(filter))
+            L"   overflow: hidden;\r\n"
+            L"}\r\n";
+    // Scoped: the page may hold galleries with other filters.
+    if (const wchar_t* line = FilterLine(filter)) {
+        html += L"#$ID$ .am-wrapper\r\n{\r\n";
         html += line;
-    html += L"}\r\n";
+        html += L"}\r\n";
+    }
     if (filter != FilterNone && filter != FilterOpacityDark) {
         html += L"#$ID$ .am-wrapper:hover\r\n"
                 L"{\r\n"

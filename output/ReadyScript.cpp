@@ -87,11 +87,12 @@ void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int fir
         AppendScriptAttributeText(entry, urls.GetImageUrl(image.file));
         entry += L"\", \"href\" : \"";
         AppendScriptAttributeText(entry, image.link);
+        entry += L"\", \"alt\" : \"";
+        AppendScriptAttributeText(entry, image.title);
         if (gallery.captionDisplay != CaptionNever) {
             entry += L"\", \"title\" : \"";
             AppendScriptText(entry, image.title);
             entry += L"\", \"description\" : \"";
-            // Formatted first: removing a carriage return may join "<" and "/".
             description.clear();
             AppendFormattedDescription(description, image.description);
             AppendScriptText(entry, description);
@@ -114,29 +115,45 @@ void AppendLoadMoreButton(CString& script, const CSitewrightExtension& gallery, 
     script += IntToString(PageSize(gallery.imagesPerPage));
     script += L", arrMontage.length);\r\n"
               L"               for (var i = start; i < end; i++)\r\n"
-              L"               {\r\n"
-              L"                  newimgs += '<a href=\"";
+              L"               {\r\n";
     switch (form) {
     case LinkForm::StripJs:
-        script += L"' + arrMontage[i].src + '\" data-strip-group=\"$ID$\" class=\"";
+        script +=
+            L"                  newimgs += '<a href=\"' + arrMontage[i].src + '\" data-strip-group=\"$ID$\" class=\"";
         script += ReadLightboxValue(gallery.lightbox, L"attribute", L"rel", kRelValueCapacity);
-        script += L"\">";
+        script += L"\">';\r\n";
         break;
     case LinkForm::Package:
-        script += L"' + arrMontage[i].src + '\" data-rel=\"";
+        script += L"                  newimgs += '<a href=\"' + arrMontage[i].src + '\" data-rel=\"";
         script += ReadLightboxValue(gallery.lightbox, L"attribute", L"rel", kRelValueCapacity);
-        script += L"\">";
+        script += L"\">';\r\n";
         break;
     case LinkForm::OwnLink:
-        script += L"' + arrMontage[i].href + '\">";
+        // Without an address the picture links nowhere, not to the page itself.
+        script += L"                  newimgs += arrMontage[i].href ? '<a href=\"' + arrMontage[i].href + '\">' : "
+                  L"'<a>';\r\n";
         break;
     }
-    script += L"<img src=\"' + arrMontage[i].src + '\"/>";
+    script += L"                  newimgs += '<img src=\"' + arrMontage[i].src + '\" alt=\"' + arrMontage[i].alt + "
+              L"'\"/>';\r\n";
+    // As in the body: no caption block for a picture with neither text.
     if (gallery.captionDisplay != CaptionNever) {
-        script += L"<div class=\"caption\"><div class=\"title\">' + arrMontage[i].title + "
-                  L"'</div><div class=\"description\">' + arrMontage[i].description + '</div></div>";
+        script += L"                  if (arrMontage[i].title || arrMontage[i].description)\r\n"
+                  L"                  {\r\n"
+                  L"                     newimgs += '<div class=\"caption\">';\r\n"
+                  L"                     if (arrMontage[i].title)\r\n"
+                  L"                     {\r\n"
+                  L"                        newimgs += '<div class=\"title\">' + arrMontage[i].title + '</div>';\r\n"
+                  L"                     }\r\n"
+                  L"                     if (arrMontage[i].description)\r\n"
+                  L"                     {\r\n"
+                  L"                        newimgs += '<div class=\"description\">' + arrMontage[i].description + "
+                  L"'</div>';\r\n"
+                  L"                     }\r\n"
+                  L"                     newimgs += '</div>';\r\n"
+                  L"                  }\r\n";
     }
-    script += L"</a>';\r\n"
+    script += L"                  newimgs += '</a>';\r\n"
               L"                  current_$ID$++;\r\n"
               L"               }\r\n"
               L"               if (current_$ID$ >= arrMontage.length)\r\n"

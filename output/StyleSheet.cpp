@@ -3,6 +3,8 @@
 #include "output/Formatting.h"
 #include "output/Paging.h"
 
+#include <cwchar>
+
 namespace {
 
 const wchar_t* AlignmentWord(int horizontalAlign) {
@@ -18,11 +20,26 @@ const wchar_t* AlignmentWord(int horizontalAlign) {
     }
 }
 
+// The font family as the value of a declaration: without the characters that
+// could end the declaration, the rule or the style element, or escape one.
+CString FontFamilyValue(const CString& family) {
+    CString value;
+    value.Preallocate(family.GetLength());
+    for (int i = 0; i < family.GetLength(); ++i) {
+        const wchar_t c = family[i];
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (!control && std::wcschr(L"<>{};\\", c) == nullptr)
+            value.AppendChar(c);
+    }
+    return value;
+}
+
 // The caption box over each picture, its title and its description.
 void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery) {
     const bool onHover = gallery.captionDisplay == CaptionOnHover;
     const CString textColor = ColorToHtml(gallery.captionTextColor);
     const wchar_t* const alignment = AlignmentWord(gallery.captionHorizontalAlign);
+    const CString fontFamily = FontFamilyValue(gallery.captionFontFamily);
     css += L"#$ID$ .caption \r\n"
            L"{\r\n"
            L"   background-color: ";
@@ -60,7 +77,7 @@ void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery) {
            L"#$ID$ .caption .title \r\n"
            L"{\r\n"
            L"   font-family: ";
-    css += gallery.captionFontFamily;
+    css += fontFamily;
     css += L";\r\n"
            L"   font-size: ";
     css += PointsToPixels(gallery.titleFontSize);
@@ -83,7 +100,7 @@ void AppendCaptionRules(CString& css, const CSitewrightExtension& gallery) {
            L"   margin: 0;\r\n"
            L"   padding: 0;\r\n"
            L"   font-family: ";
-    css += gallery.captionFontFamily;
+    css += fontFamily;
     css += L";\r\n"
            L"   font-size: ";
     css += PointsToPixels(gallery.descriptionFontSize);
@@ -108,7 +125,8 @@ void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery) {
            L"   float: left;\r\n"
            L"   margin: ";
     css += IntToString(gallery.loadMoreMargin);
-    css += L"px;\r\n"
+    // Vertical only: the block is 100% wide, a sideways margin would widen the page.
+    css += L"px 0;\r\n"
            L"   text-align: center;\r\n"
            L"   width: 100%;\r\n"
            L"}\r\n"

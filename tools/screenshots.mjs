@@ -45,7 +45,7 @@ function windowPictures() {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'tilora-shots-'));
   try {
     const env = { ...process.env, TILORA_SCREENSHOTS: 'Z:' + folder.replaceAll('/', '\\') };
-    for (const test of ['ui_tests', 'controls_tests', 'preview_tests']) {
+    for (const test of ['ui_tests', 'controls_tests', 'dialog_tests', 'preview_tests', 'property_editor_tests']) {
       execFileSync(path.join(buildDir, 'wine-run.sh'), [path.join(buildDir, 'bin', `${test}.exe`)], { env, stdio: 'ignore' });
     }
     for (const bmp of readdirSync(folder).filter((name) => name.endsWith('.bmp'))) {

@@ -6,6 +6,7 @@
 #   tools/tilora.sh test    ... and run every test (Wine, Xvfb, Chromium)
 #   tools/tilora.sh demo    ... and publish the demo gallery
 #   tools/tilora.sh bench   ... and run the benchmarks
+#   tools/tilora.sh edit PROJECT [--object N]  ... and edit a gallery on your display
 #   tools/tilora.sh screenshots  ... and remake the README's pictures
 #   tools/tilora.sh installer    ... and print the path of Tilora-Setup.exe
 #   tools/tilora.sh format  apply the house style (.clang-format) to every C++ file
@@ -91,13 +92,28 @@ case "$job" in
       exit 1
     fi
     ;;
+  edit)
+    # The user's own display: the editor window and its sheet are for a person.
+    if [ -z "${DISPLAY:-}" ]; then
+      echo "edit needs a display (DISPLAY is not set)" >&2
+      exit 1
+    fi
+    [ $# -ge 1 ] || { echo "usage: $0 edit PROJECT [--object N]" >&2; exit 2; }
+    "$build/wine-run.sh" "$build/bin/swhost.exe" edit "$@"
+    ;;
   bench)
-    # Benchmarks that lay out packages of their own sit in folders beside bin/.
-    for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
-      [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
-    done
-    TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
-    node "$root/bench/montage/run.mjs"
+    # Every benchmark's output is also kept, for the closing table of figures.
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    {
+      # Benchmarks that lay out packages of their own sit in folders beside bin/.
+      for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
+        [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
+      done
+      TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
+      node "$root/bench/montage/run.mjs"
+    } | tee "$log"
+    node "$root/bench/figures-table.mjs" <"$log"
     ;;
   screenshots)
     TILORA_BUILD="$build" with_display node "$root/tools/screenshots.mjs"
@@ -111,5 +127,5 @@ case "$job" in
       exit 1
     fi
     ;;
-  *) echo "usage: $0 build|test|demo|bench|screenshots|installer|format" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|demo|bench|edit|screenshots|installer|format" >&2; exit 2 ;;
 esac

@@ -132,7 +132,7 @@ const server = await startServer({ dir, files });
 const browser = await launchChromium();
 const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
 
-const table = [];
+const results = [];
 try {
   for (const count of SIZES) {
     for (const library of LIBRARIES) {
@@ -143,17 +143,19 @@ try {
       if (first.layout.wall > SLOW_MS) runs.push(first);
       else for (let run = 1; run <= RUNS; run++) runs.push(await runOnce(context, server.origin, dir, library, count, run));
       const pick = (f) => median(runs.map(f));
-      table.push({
-        pictures: count,
-        library: library.name,
+      results.push({
+        count,
+        library,
         runs: runs.length,
-        'layout busy ms': pick((r) => r.layout.busy).toFixed(1),
-        'layout wall ms': pick((r) => r.layout.wall).toFixed(1),
-        rows: pick((r) => r.rows),
-        'RMS dev px': pick((r) => r.rms).toFixed(2),
-        'ragged px': pick((r) => r.ragged).toFixed(1),
-        [`append ${APPENDED} busy ms`]: pick((r) => r.append.busy).toFixed(1),
-        'rows moved': pick((r) => r.moved),
+        figures: {
+          'layout busy ms': pick((r) => r.layout.busy),
+          'layout wall ms': pick((r) => r.layout.wall),
+          rows: pick((r) => r.rows),
+          'RMS dev px': pick((r) => r.rms),
+          'ragged px': pick((r) => r.ragged),
+          [`append ${APPENDED} busy ms`]: pick((r) => r.append.busy),
+          'rows moved': pick((r) => r.moved),
+        },
       });
       process.stderr.write(`measured ${library.name}, ${count} pictures\n`);
     }
@@ -164,5 +166,27 @@ try {
   rmSync(dir, { recursive: true, force: true });
 }
 
-console.log(`Container ${WIDTH}px, target row height ${TARGET}px (150..250), gaps 4px; medians of the runs shown.`);
+// Every figure with its ratio to this plug-in's figure for the same gallery
+// size, measured in this run: a peer at x2.00 takes twice the time.
+const cell = (value, base) => `${value.toFixed(Number.isInteger(value) ? 0 : 1)} x${base > 0 ? (value / base).toFixed(2) : '-'}`;
+const table = results.map(({ count, library, runs, figures }) => {
+  const own = results.find((r) => r.count === count && r.library === LIBRARIES[0]).figures;
+  const row = { pictures: count, library: library.name, runs };
+  for (const [name, value] of Object.entries(figures)) row[name] = cell(value, own[name]);
+  return row;
+});
+console.log(`Container ${WIDTH}px, target row height ${TARGET}px (150..250), gaps 4px; medians of the runs shown,`);
+console.log(`each with its ratio to the figure of ${LIBRARIES[0].name} for the same number of pictures.`);
 console.table(table);
+
+// The timings again as figure lines for the bench job's closing table: this
+// plug-in's figure against each peer's for the same gallery size.
+for (const { count, library, figures } of results) {
+  if (library === LIBRARIES[0]) continue;
+  const own = results.find((r) => r.count === count && r.library === LIBRARIES[0]).figures;
+  for (const name of Object.keys(figures).filter((key) => key.endsWith(' ms'))) {
+    const [ours, peer] = [own[name], figures[name]];
+    console.log(['figure', `montage, ${count} pictures, ${name.slice(0, -3)}`, `${ours.toFixed(1)} ms`,
+      `${peer.toFixed(1)} ms (${library.name})`, peer > 0 ? (ours / peer).toFixed(2) : '-', '-'].join('\t'));
+  }
+}

@@ -5,19 +5,35 @@ function px(value) {
 }
 
 /**
- * Width of the container's content box in whole CSS pixels (rounded down, so
- * rows never overflow a fractional width); 0 while it is not rendered.
- * Read from the computed style, so transforms on the page do not scale it.
+ * The container's content box as the gallery needs it: `width`, its width
+ * in whole CSS pixels (rounded down, so rows never overflow a fractional
+ * width; 0 while it is not rendered); `left` and `top`, the content box's
+ * offsets from the padding box, where absolute offsets start; and
+ * `heightExtra`, what its `height` property must add to the content height
+ * (padding and borders when it sizes the border box). Read from the computed
+ * style, so transforms on the page do not scale it.
+ *
+ * @param {HTMLElement} el
+ * @returns {{width: number, left: number, top: number, heightExtra: number}}
  */
-export function innerWidth(el) {
-  if (!el.getClientRects().length) return 0;
+export function measureContainer(el) {
+  if (!el.getClientRects().length) return { width: 0, left: 0, top: 0, heightExtra: 0 };
   const cs = window.getComputedStyle(el);
   const borders = px(cs.borderLeftWidth) + px(cs.borderRightWidth);
   const padding = px(cs.paddingLeft) + px(cs.paddingRight);
   const scrollbar = Math.max(0, el.offsetWidth - borders - el.clientWidth);
   let width = px(cs.width) - scrollbar;
-  if (cs.boxSizing === 'border-box') width -= borders + padding;
-  return Math.max(0, Math.floor(width + 1e-3));
+  let heightExtra = 0;
+  if (cs.boxSizing === 'border-box') {
+    width -= borders + padding;
+    heightExtra = px(cs.borderTopWidth) + px(cs.borderBottomWidth) + px(cs.paddingTop) + px(cs.paddingBottom);
+  }
+  return {
+    width: Math.max(0, Math.floor(width + 1e-3)),
+    left: px(cs.paddingLeft),
+    top: px(cs.paddingTop),
+    heightExtra,
+  };
 }
 
 /**

@@ -5,7 +5,9 @@
 import { layoutRows } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
 import { pictureRatio } from './picture-ratio.mjs';
-import { innerWidth, watchResize } from './container-size.mjs';
+import { measureContainer, watchResize } from './container-size.mjs';
+import { CONTAINER_CLASS, addPageStyles } from './page-styles.mjs';
+import { LoadRequest } from './load-request.mjs';
 
 /** Class of the box the gallery wraps around each of its children. */
 const WRAPPER_CLASS = 'am-wrapper';
@@ -27,18 +29,23 @@ export class Gallery {
     this.items = []; // {wrapper, img} per picture, in order
     this.ratios = []; // width / height per picture
     this.rowStarts = []; // index of the first picture of each row laid out
+    this.rowTops = []; // top edge of each row laid out
     this.width = 0; // inner width of the current layout; 0 before the first
+    this.box = null; // the container as last measured (see measureContainer)
     this.stale = false; // a picture's ratio changed since the last layout
+    this.attached = 0; // items[0..attached) have their wrapper in the container
     this.frame = 0;
     this.ignoredWidth = -1;
     this.ignoredViewport = -1;
+    this.loadRequest = new LoadRequest(el);
     // Measured before anything changes, while the page's layout is current.
-    const width = innerWidth(el);
-    // The wrappers float; a block formatting context keeps them, and their
-    // `clear`, to the container and makes it as high as they are.
-    if (window.getComputedStyle(el).display === 'block') el.style.display = 'flow-root';
+    const box = measureContainer(el);
+    // The wrappers are placed absolutely, within the container.
+    if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
+    addPageStyles();
+    el.classList.add(CONTAINER_CLASS);
     this.append(el.children);
-    this.refresh(0, width);
+    this.refresh(0, box);
     watchResize(el, () => this.schedule());
   }
 
@@ -51,21 +58,35 @@ export class Gallery {
   /**
    * Lays out elements appended to the container since the last layout (any
    * not yet inside it are appended). Only the last row and what follows it
-   * is placed anew, unless the width changed.
+   * is placed anew, unless the width changed. When the visitor asked for the
+   * new pictures through a control of the gallery (see LoadRequest), the
+   * first new link takes the focus.
    */
   add(elements) {
+    const first = this.items.length;
     this.append(elements);
     // Measuring now would lay out the new, still unsized pictures; placing
     // them at the width laid out last costs nothing extra, and settling
     // measures anyway and lays out again should the width have changed.
-    this.refresh(Math.max(0, this.rowStarts.length - 1), this.width || innerWidth(this.el));
+    const box = this.width ? { ...this.box, width: this.width } : measureContainer(this.el);
+    this.refresh(Math.max(0, this.rowStarts.length - 1), box);
+    if (this.loadRequest.take() && first < this.items.length) {
+      const link = this.items[first].wrapper.querySelector('a[href]');
+      if (link) link.focus();
+    }
   }
 
+  /**
+   * Wraps the new children. The wrappers stay out of the document until
+   * they are placed, so the browser sees each one once, with its place.
+   */
   append(elements) {
     for (const child of Array.prototype.slice.call(elements)) {
       if (child.nodeType !== 1 || this.isWrapped(child)) continue;
-      if (child.parentNode !== this.el) this.el.appendChild(child);
-      this.track(this.wrap(child));
+      const wrapper = document.createElement('div');
+      wrapper.className = WRAPPER_CLASS;
+      wrapper.appendChild(child);
+      this.track(wrapper);
     }
   }
 
@@ -74,12 +95,13 @@ export class Gallery {
     return !!parent && parent.parentNode === this.el && parent.classList.contains(WRAPPER_CLASS);
   }
 
-  wrap(child) {
-    const wrapper = document.createElement('div');
-    wrapper.className = WRAPPER_CLASS;
-    this.el.insertBefore(wrapper, child);
-    wrapper.appendChild(child);
-    return wrapper;
+  /** Puts the wrappers not yet in the container at its end, in order. */
+  attach() {
+    if (this.attached === this.items.length) return;
+    const fragment = document.createDocumentFragment();
+    for (let i = this.attached; i < this.items.length; i++) fragment.appendChild(this.items[i].wrapper);
+    this.el.appendChild(fragment);
+    this.attached = this.items.length;
   }
 
   track(wrapper) {
@@ -112,26 +134,28 @@ export class Gallery {
     if (this.frame) return;
     this.frame = window.requestAnimationFrame(() => {
       this.frame = 0;
-      const width = innerWidth(this.el);
-      if (!this.stale && (width === this.width || this.isOwnBounce(width))) return;
+      const box = measureContainer(this.el);
+      if (!this.stale && (box.width === this.width || this.isOwnBounce(box.width))) return;
       this.ignoredWidth = -1;
-      this.refresh(0);
+      this.refresh(0, box);
     });
   }
 
   /**
    * Places rows from `fromRow` on (all of them if the width changed), then
-   * settles. `width` is the container's, if the caller has just measured it.
+   * settles. `box` is the container's, if the caller has just measured it.
    */
-  refresh(fromRow, width = innerWidth(this.el)) {
-    if (width < 1) {
+  refresh(fromRow, box = measureContainer(this.el)) {
+    if (box.width < 1) {
       // Not rendered: lay out once it has a width again.
+      this.attach();
       this.stale = true;
       return;
     }
-    const whole = this.stale || width !== this.width;
+    const whole = this.stale || box.width !== this.width;
     this.stale = false;
-    this.place(width, whole ? 0 : fromRow);
+    this.box = box;
+    this.place(box.width, whole ? 0 : fromRow);
     this.settle();
   }
 
@@ -143,10 +167,10 @@ export class Gallery {
    * width for as long as the viewport keeps its size.
    */
   settle() {
-    const now = innerWidth(this.el);
+    const now = measureContainer(this.el).width;
     if (now < 1 || now === this.width) return;
     this.place(now, 0);
-    const back = innerWidth(this.el);
+    const back = measureContainer(this.el).width;
     if (back < 1 || back === now) return;
     const narrow = Math.min(now, back);
     if (narrow !== this.width) this.place(narrow, 0);
@@ -158,22 +182,27 @@ export class Gallery {
     return width === this.ignoredWidth && window.innerWidth === this.ignoredViewport;
   }
 
+  /**
+   * Places the rows from `fromRow` on. Each wrapper gets its offsets and
+   * size in one style write, and the container its height: nothing is left
+   * for the browser to flow, and the rows above `fromRow` are not touched.
+   */
   place(width, fromRow) {
     const from = { item: fromRow > 0 ? this.rowStarts[fromRow] : 0, row: fromRow };
     const rows = layoutRows(this.ratios, width, this.options, from);
+    let top = fromRow > 0 ? this.rowTops[fromRow] : this.box.top;
     this.rowStarts.length = fromRow;
+    this.rowTops.length = fromRow;
     const margin = this.options.margin;
     for (const row of rows) {
       this.rowStarts.push(row.first);
-      const top = row.row > 0 ? margin : 0;
+      this.rowTops.push(top);
+      let left = this.box.left;
       for (let k = 0; k < row.count; k++) {
         const box = row.boxes[k];
         const item = this.items[row.first + k];
-        item.wrapper.style.cssText =
-          'float:left;position:relative;overflow:hidden;' +
-          `width:${box.width}px;height:${row.height}px;` +
-          `margin:${top}px ${k < row.count - 1 ? margin : 0}px 0 0` +
-          (k === 0 ? ';clear:left' : '');
+        item.wrapper.style.cssText = `left:${left}px;top:${top}px;width:${box.width}px;height:${row.height}px`;
+        left += box.width + margin;
         if (item.img) {
           const s = item.img.style;
           s.width = `${box.imgWidth}px`;
@@ -182,7 +211,11 @@ export class Gallery {
           s.top = `${box.imgTop}px`;
         }
       }
+      top += row.height + margin;
     }
+    const height = rows.length ? top - margin - this.box.top : 0;
+    this.el.style.height = `${height + this.box.heightExtra}px`;
+    this.attach();
     this.width = width;
     this.notify({ width, fromRow, rows: this.rowStarts.length });
   }

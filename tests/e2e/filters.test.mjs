@@ -69,3 +69,22 @@ for (const expected of FILTERS) {
       await page.waitForFunction(overlayShows, 'p1.jpg');
     }));
 }
+
+test('two galleries with different filters each keep their own', async () => {
+  const project = ws.file('two-filters.swp');
+  const images = ['p0.jpg', 'p1.jpg'].map((name) => ws.file('pictures', name));
+  ws.writeJson('grey.json', { filter: 2, imagesPerPage: 0, images });
+  await host('new', project, '--gallery', ws.file('grey.json'));
+  await host('archive', 'export', project, '--object', '1', ws.file('grey.bin'));
+  await host('archive', 'import', project, '--object', '2', ws.file('grey.bin'));
+  await host('set', project, '--object', '2', 'filter=3');
+  await host('publish', project, ws.file('two-filters'));
+  await ws.withPage('two filters', async (page) => {
+    await page.goto(ws.url('two-filters/index.html'));
+    await waitForPictures(page, 'montage1', 2);
+    await waitForPictures(page, 'montage2', 2);
+    const filters = (id) => page.$$eval(`#${id} .am-wrapper`, (all) => all.map((w) => getComputedStyle(w).filter));
+    assert.deepEqual(await filters('montage1'), ['grayscale(1)', 'grayscale(1)']);
+    assert.deepEqual(await filters('montage2'), ['blur(4px)', 'blur(4px)']);
+  });
+});

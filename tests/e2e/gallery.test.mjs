@@ -3,12 +3,12 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { copyFileSync, mkdirSync } from 'node:fs';
 import { host } from './support/host.mjs';
 import { makePictures } from './support/pictures.mjs';
 import { openWorkspace } from './support/site.mjs';
 import {
-  checkJustifiedRows, fileName, loadMoreVisible, readContainer, readPictures, waitForPictures,
+  checkJustifiedRows, fileName, loadMoreVisible, overlayShows, readContainer, readPictures, waitForPictures,
 } from './support/gallery.mjs';
 
 const ID = 'montage1';
@@ -123,5 +123,89 @@ test('a picture whose file is missing does not hide the gallery', async () => {
     assert.deepEqual(boxes.filter((b) => b.loaded).map((b) => fileName(b.src)), ['p0.jpg', 'p2.jpg', 'p3.jpg']);
     assert.ok(boxes.every((b) => b.width > 20 && b.height > 20), 'every picture has its place');
     checkJustifiedRows(boxes, await readContainer(page, ID));
+  });
+});
+
+test('no picture gets an empty caption bar, and every picture has its title as alt text', async () => {
+  // Title and description, title only, neither, description only: on the
+  // first page and among the pictures Load More adds.
+  const texts = [['T0', 'D0'], ['T1', ''], ['', ''], ['', 'D3'], ['', ''], ['T5', 'D5']];
+  const url = await publishGallery('caption-bars', {
+    captionDisplay: 1, imagesPerPage: 3,
+    images: texts.map(([title, description], i) => `${pictures[i]}|${title}|${description}||`),
+  });
+  await ws.withPage('caption bars', async (page) => {
+    await page.goto(url);
+    await waitForPictures(page, ID, 3);
+    await page.click(`#${ID}-loadmore button`);
+    await waitForPictures(page, ID, 6);
+    const shown = await page.$$eval(`#${ID} .am-wrapper`, (wrappers) =>
+      wrappers.map((w) => ({
+        alt: w.querySelector('img').getAttribute('alt'),
+        title: w.querySelector('.caption .title')?.textContent ?? '',
+        description: w.querySelector('.caption .description')?.textContent ?? '',
+        captions: w.querySelectorAll('.caption').length,
+        emptyParts: [...w.querySelectorAll('.caption, .caption div')].filter((c) => !c.textContent).length,
+      })));
+    assert.deepEqual(shown, texts.map(([title, description]) => ({
+      alt: title, title, description, captions: title || description ? 1 : 0, emptyParts: 0,
+    })));
+  });
+});
+
+test('without a lightbox a picture without a link is no link to the page itself', async () => {
+  const url = await publishGallery('no-links', {
+    lightbox: '(none)', imagesPerPage: 2,
+    images: [`${pictures[0]}|A|||`, `${pictures[1]}|B||page.html|_self`, `${pictures[2]}|C|||`],
+  });
+  await ws.withPage('no links', async (page) => {
+    await page.goto(url);
+    await waitForPictures(page, ID, 2);
+    await page.click(`#${ID}-loadmore button`);
+    await waitForPictures(page, ID, 3);
+    const links = await page.$$eval(`#${ID} .am-wrapper a`, (all) => all.map((a) => a.getAttribute('href')));
+    assert.deepEqual(links, [null, 'page.html', null]);
+  });
+});
+
+// Texts that hold the host's tokens or would swallow the page's script, and
+// a caption font that would leave the style sheet.
+test('titles, picture names and a font that look like markup or tokens stay as typed', async () => {
+  const named = async (name, from) => {
+    const file = ws.file('pictures', name);
+    copyFileSync(from, file);
+    return file;
+  };
+  const images = [
+    `${await named('$ID$.jpg', pictures[0])}|$SETTINGS$|Costs $ID$||`,
+    `${await named('Tom & Jerry.jpg', pictures[1])}|Tom & Jerry|||`,
+    `${await named('$SETTINGS$.jpg', pictures[2])}|$SETTINGS$|$ID$||`,
+    `${pictures[3]}|<!--<script>|||`,
+  ];
+  const url = await publishGallery('tokens', {
+    captionDisplay: 1, imagesPerPage: 2, loadMoreLabel: 'More for $5',
+    lightboxOptions: 'delegate: "a", type: "image"',
+    captionFontFamily: 'Arial;}</style><script>window.injected = true;</script>',
+    images,
+  });
+  await ws.withPage('tokens', async (page) => {
+    await page.goto(url);
+    await waitForPictures(page, ID, 2);
+    assert.equal(await page.$eval(`#${ID}-loadmore button`, (b) => b.textContent), 'More for $5');
+    await page.click(`#${ID}-loadmore button`);
+    await waitForPictures(page, ID, 4);
+    const boxes = await readPictures(page, ID);
+    assert.deepEqual(boxes.map((b) => fileName(b.src)), ['$ID$.jpg', 'Tom & Jerry.jpg', '$SETTINGS$.jpg', 'p3.jpg']);
+    assert.ok(boxes.every((b) => b.loaded), 'every picture found under its published name');
+    assert.deepEqual(await page.$$eval(`#${ID} img`, (all) => all.map((img) => img.alt)),
+      ['$SETTINGS$', 'Tom & Jerry', '$SETTINGS$', '<!--<script>']);
+    assert.deepEqual(await page.$$eval(`#${ID} .caption .description`, (all) => all.map((d) => d.textContent)),
+      ['Costs $ID$', '$ID$']);
+    assert.equal(await page.evaluate(() => window.injected), undefined, 'no injected script ran');
+    const title = await page.$eval(`#${ID} .caption .title`, (t) => getComputedStyle(t));
+    assert.equal(title.fontSize, '16px', 'the caption rules after the font family still apply');
+    // The gallery's own lightbox start-up ran after the texts.
+    await page.click(`#${ID} .am-wrapper:nth-child(2) img`);
+    await page.waitForFunction(overlayShows, 'Tom & Jerry.jpg');
   });
 });

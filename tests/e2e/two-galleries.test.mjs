@@ -28,7 +28,9 @@ before(async () => {
   await host('archive', 'import', project, '--object', '2', ws.file('first.bin'));
   await host('images', project, '--object', '2', 'clear');
   await host('images', project, '--object', '2', 'add', ...second);
-  await host('set', project, '--object', '2', 'imagesPerPage=0', 'captionDisplay=1');
+  await host('set', project, '--object', '2', 'imagesPerPage=0');
+  // Captions on the titled pictures of the first only.
+  await host('set', project, '--object', '1', 'captionDisplay=1');
   await host('publish', project, ws.file('site'));
   url = ws.url('site/index.html');
 });
@@ -58,8 +60,8 @@ test('each gallery lays out, pages and opens its own pictures', () =>
     const second = await readPictures(page, 'montage2');
     checkJustifiedRows(second, await readContainer(page, 'montage2'));
     assert.ok(second[0].top >= Math.max(...first.map((b) => b.bottom)), 'the galleries do not overlap');
-    assert.equal(await page.$$eval('#montage1 .caption', (c) => c.length), 0, 'captions only where asked for');
-    assert.equal(await page.$$eval('#montage2 .caption', (c) => c.length), 3);
+    assert.equal(await page.$$eval('#montage1 .caption', (c) => c.length), 4);
+    assert.equal(await page.$$eval('#montage2 .caption', (c) => c.length), 0, 'captions only where asked for');
 
     // The second gallery's lightbox group holds its own pictures only.
     await page.click('#montage2 .am-wrapper:nth-child(3) img');

@@ -77,12 +77,26 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"images", project, L"add", picture, missing}, "no such file or folder"},
         {{L"images", project, L"shuffle"}, "usage: swhost images"},
         {{L"new", project}, "exists already"},
+        {{L"page", project, L"add", L"index"}, "has a page 'index' in that folder already"},
+        {{L"page", project, L"add", L"a", L"--folder", L"../outside"}, "is not a folder inside the site"},
+        {{L"page", project, L"add", L"a/b"}, "cannot name a page file"},
+        {{L"page", project, L"remove", L"index", L"--folder", L"albums"}, "no page 'index' in the folder 'albums'"},
+        {{L"page", project, L"rename", L"index"}, "usage: swhost page"},
         {{L"fragments", project, L"--id", L"bad-id"}, "bad identifier 'bad-id'"},
         {{L"publish", project, folder.File(L"out"), L"--folders", L"js"}, "bad folder option 'js'"},
         {{L"archive", L"import", project, L"--object", L"1", garbage}, "the object's data ends before"},
         {{L"archive", L"import", project, L"--object", L"1", missing}, "cannot read"},
         {{L"show", project, L"--verbose"}, "'show' has no option --verbose"},
         {{L"frobnicate"}, "unknown command 'frobnicate'"},
+        // Device names, which the system opens as the device whatever the folder.
+        {{L"show", folder.File(L"aux.swp")}, "names the device aux.swp"},
+        {{L"show", L"CON"}, "names the device CON"},
+        {{L"publish", project, folder.File(L"nul\\out")}, "names the device nul"},
+        {{L"publish", project, folder.File(L"out"), L"--folders", L"jpg=com1"}, "bad folder option 'jpg=com1'"},
+        {{L"images", project, L"add", folder.File(L"LPT9.jpg")}, "names the device LPT9.jpg"},
+        {{L"new", folder.File(L"prn.tar.swp")}, "names the device prn.tar.swp"},
+        // The user's own line breaks do not split the error line.
+        {{L"set", project, L"two\nlines=1"}, "unknown gallery field 'two\\nlines'"},
         {{}, "no command given"},
     };
     for (const Case& c : cases)
@@ -98,6 +112,28 @@ TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused) {
     WriteFileBytes(project, "not a project");
     ExpectRefused({L"images", project, L"clear"}, "is not a swhost project");
     ExpectRefused({L"show", folder.File(L"none.swp")}, "cannot open the project");
+}
+
+TEST_F(CommandLineTest, NumbersBeyondAFieldAreOutOfRangeNotBadJson) {
+    const CString json = folder.File(L"numbers.json");
+    struct Case {
+        const char* text;
+        const char* words;
+    };
+    for (const Case& c : {Case{"{\"spacing\": 1e400}", "holds a number out of range"},
+                          Case{"{\"spacing\": 99999999999999999999999}", "out of range: a whole number"},
+                          Case{"{\"spacing\": 2147483648}", "out of range: a whole number"},
+                          Case{"{\"captionTextColor\": 4294967296}", "out of range: \"#RRGGBB\""},
+                          Case{"{\"spacing\": 1,}", "is not valid JSON"}}) {
+        WriteFileBytes(json, c.text);
+        ExpectRefused({L"new", folder.File(L"other.swp"), L"--gallery", json}, c.words);
+    }
+}
+
+TEST_F(CommandLineTest, SystemErrorsComeWithTheirDescription) {
+    const CString blocked = folder.File(L"blocked");
+    WriteFileBytes(blocked, "\x01");
+    ExpectRefused({L"images", project, L"collect", blocked + L"\\inner"}, "(system error 3: ");
 }
 
 TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated) {

@@ -81,6 +81,14 @@ TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope) {
     EXPECT_LT(style, page.find("</head>"));
 }
 
+TEST(PageAssemblyWithoutObjects, HasNoStartUpScript) {
+    // Nothing includes jQuery on such a page: a ready call would fail there.
+    const std::string page = AssemblePage(L"Plain", {}, {});
+    EXPECT_EQ(page.find("<script"), std::string::npos);
+    EXPECT_NE(page.find("<title>Plain</title>"), std::string::npos);
+    EXPECT_NE(page.find("<body>\r\n</body>"), std::string::npos);
+}
+
 TEST(IncludeTagTest, ScriptsAndStyleSheets) {
     EXPECT_EQ(IncludeTag(L"js/a.min.js"), L"<script type=\"text/javascript\" src=\"js/a.min.js\"></script>");
     EXPECT_EQ(IncludeTag(L"Theme.CSS"), L"<link rel=\"stylesheet\" href=\"Theme.CSS\" type=\"text/css\">");

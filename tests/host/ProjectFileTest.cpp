@@ -8,7 +8,10 @@
 #include "FileTree.h"
 
 #include <HostError.h>
+#include <ObjectSetup.h>
 #include <ProjectFile.h>
+#include <classlib/CArchive.h>
+#include <classlib/CFile.h>
 
 #include <gtest/gtest.h>
 
@@ -31,12 +34,14 @@ Project SampleProject(FakeFactory& factory) {
     Project project;
     project.publish = {{L"js|scripts", L"jpg|images"}, L"../shared/", L"Z:\\root\\"};
     Page& home = project.pages.emplace_back();
-    home.name = L"Home";
+    home.name = L"index";
+    home.title = L"Home";
     home.fileName = L"index.html";
     home.objects.push_back(FakeObject(factory, L"first", 11, 1, {0, 0, 960, 600}));
     home.objects.push_back(FakeObject(factory, L"", -7, 2, {10, 620, 500, 900}));
     Page& more = project.pages.emplace_back();
     more.name = L"More \"pictures\"";
+    more.title = L"More pictures \x00e9";
     more.fileName = L"more.html";
     more.folder = L"albums\\2024";
     more.objects.push_back(FakeObject(factory, L"third \x00e9\x4e2d", 0x7FFFFFFF, 7, {-5, -6, 7, 8}));
@@ -63,6 +68,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
         const Page& page = loaded.pages[p];
         const Page& want = expected.pages[p];
         EXPECT_EQ(page.name, want.name);
+        EXPECT_EQ(page.title, want.title);
         EXPECT_EQ(page.fileName, want.fileName);
         EXPECT_EQ(page.folder, want.folder);
         ASSERT_EQ(page.objects.size(), want.objects.size());
@@ -82,6 +88,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
 TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     SaveProject(path, SampleProject(factory));
     const Project loaded = LoadProject(path, factory);
+    for (const Page& page : loaded.pages)
+        HandSiteStructure(loaded, page);
     const FakeExtension& third = AsFake(loaded.pages[1].objects[0].object);
     EXPECT_EQ(third.id, 7);
     EXPECT_EQ(third.position.left, -5);
@@ -89,9 +97,39 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     EXPECT_EQ(third.publishFolderCount, 2);
     EXPECT_EQ(third.sharedFolder, L"../shared/");
     EXPECT_EQ(third.rootFolder, L"Z:\\root\\");
+    // Each page's objects get the addresses relative to their own page.
     EXPECT_EQ(third.siteStructure,
-              L"<site><page name=\"Home\" url=\"index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-              L"<page name=\"More &quot;pictures&quot;\" url=\"albums/2024/more.html\"/></folder></folder></site>");
+              L"<site><page name=\"index\" url=\"../../index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
+              L"<page name=\"More &quot;pictures&quot;\" url=\"./more.html\"/></folder></folder></site>");
+    for (const PageObject& first : loaded.pages[0].objects)
+        EXPECT_EQ(
+            AsFake(first.object).siteStructure,
+            L"<site><page name=\"index\" url=\"./index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
+            L"<page name=\"More &quot;pictures&quot;\" url=\"./albums/2024/more.html\"/></folder></folder></site>");
+}
+
+TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&file, CArchive::store);
+        ar << projectTag << untitledPagesFormat;
+        ar.WriteCount(0);
+        ar << CString(L"") << CString(L"");
+        ar.WriteCount(1);
+        ar << CString(L"Home") << CString(L"index.html") << CString(L"albums");
+        ar.WriteCount(0);
+        ar << projectEndMark;
+        ar.Close();
+    }
+    const Project loaded = LoadProject(path, factory);
+    ASSERT_EQ(loaded.pages.size(), 1u);
+    EXPECT_EQ(loaded.pages[0].name, L"Home");
+    EXPECT_EQ(loaded.pages[0].title, L"Home");
+    EXPECT_EQ(loaded.pages[0].fileName, L"index.html");
+    EXPECT_EQ(loaded.pages[0].folder, L"albums");
+
+    SaveProject(path, loaded);
+    EXPECT_EQ(LoadProject(path, factory).pages[0].title, L"Home") << "saved again in the current format";
 }
 
 // An object that does not read back exactly what it wrote would shift
@@ -105,7 +143,7 @@ TEST_P(MisreadingObjectTest, FailsTheLoadNamingTheObject) {
         LoadProject(path, factory);
         ADD_FAILURE() << "the project loaded";
     } catch (const HostError& error) {
-        EXPECT_NE(error.Message().Find(L"object 1 of page 'Home' does not read back what it wrote"), -1)
+        EXPECT_NE(error.Message().Find(L"object 1 of page 'index' does not read back what it wrote"), -1)
             << ToUtf8(error.Message());
     }
 }

@@ -98,7 +98,7 @@ TEST(LightboxValues, AreNeverReadForNamesThatAreNotPlainFolderNames) {
     root.AddFile(L"inside", L"lightbox.ini", Ini("attribute", "rel", "inside"));
 
     for (const wchar_t* name : {L"", L".", L"..", L"..\\outside", L"../outside", L"inside\\..\\..", L"inside/../..",
-                                L"Z:..", L"inside\t", L"inside\x7f"}) {
+                                L"Z:..", L"inside\t", L"inside\x7f", L"inside.", L"inside ", L"inside. ."}) {
         EXPECT_EQ(ReadLightboxValue(name, L"attribute", L"rel", kRelValueCapacity), L"") << "name: " << name;
     }
     EXPECT_EQ(ReadLightboxValue(L"inside", L"attribute", L"rel", kRelValueCapacity), L"inside");

@@ -48,4 +48,23 @@ describe('a gallery laid out by the page', { concurrency: true }, () => {
       const rows = checkGallery(await readGallery(page), options, { lastRowFlush: true });
       assert.deepEqual(rows.map((row) => row.length), [1, 1, 1, 1, 1, 1]);
     }));
+
+  // The wrappers are out of the flow, so the container's height is set by
+  // the plug-in, and must count padding and borders where it sizes the border box.
+  const BOX_CASES = [
+    { name: 'content-box sizing', style: 'padding: 7px 11px; border: 3px solid #000;' },
+    { name: 'border-box sizing', style: 'box-sizing: border-box; padding: 7px 11px; border: 3px solid #000;' },
+  ];
+  for (const { name, style } of BOX_CASES) {
+    test(`a container with padding and borders, ${name}, holds its rows exactly`, () =>
+      suite.withPage(name, async (page) => {
+        await suite.open(page, galleryPage({ galleries: [{ width: 640, pictures: mixedPictures(18), startup: 'manual' }] }));
+        await page.evaluate(([style, options]) => {
+          document.getElementById('g').style.cssText += style;
+          $('#g').montage(options);
+        }, [style, PAGE_OPTIONS]);
+        await waitForLayouts(page);
+        checkGallery(await readGallery(page), PAGE_OPTIONS);
+      }));
+  }
 });

@@ -84,8 +84,10 @@ TEST(Escaping, ScriptTextCannotEndTheStringTheLineOrTheScript) {
         {L"plain", L"plain", L"plain"},
         {L"a\\b\"c", L"a\\\\b\\\"c", L"a\\\\b&quot;c"},
         {L"\r\n\u2028\u2029", L"\\r\\n\\u2028\\u2029", L"\\r\\n\\u2028\\u2029"},
-        {L"</script><</<", L"<\\/script><<\\/<", L"<\\/script><<\\/<"},
+        {L"</script><</<", L"\\x3C/script>\\x3C\\x3C/\\x3C", L"\\x3C/script>\\x3C\\x3C/\\x3C"},
+        {L"<!--<script>", L"\\x3C!--\\x3Cscript>", L"\\x3C!--\\x3Cscript>"},
         {L"'single'", L"'single'", L"'single'"},
+        {L"$SETTINGS$ $ID$", L"&#36;SETTINGS&#36; &#36;ID&#36;", L"&#36;SETTINGS&#36; &#36;ID&#36;"},
     };
     for (const auto& c : cases) {
         std::wstring script;
@@ -95,6 +97,26 @@ TEST(Escaping, ScriptTextCannotEndTheStringTheLineOrTheScript) {
         AppendScriptAttributeText(scriptAttribute, c.text);
         EXPECT_EQ(scriptAttribute, c.scriptAttribute);
     }
+}
+
+// Only the options keep their "$": they may address the gallery by "$ID$".
+TEST(Escaping, PageTextsHoldNoDollarButTheOptions) {
+    const wchar_t* const text = L"<b>$ID$</b> \"$SETTINGS$\" &amp;";
+    std::wstring html;
+    AppendHtmlText(html, text);
+    EXPECT_EQ(html, L"<b>&#36;ID&#36;</b> \"&#36;SETTINGS&#36;\" &amp;");
+    std::wstring attribute;
+    AppendAttributeText(attribute, text);
+    EXPECT_EQ(attribute, L"<b>&#36;ID&#36;</b> &quot;&#36;SETTINGS&#36;&quot; &amp;");
+    std::wstring options;
+    AppendOptionsAttributeText(options, text);
+    EXPECT_EQ(options, L"<b>$ID$</b> &quot;$SETTINGS$&quot; &amp;");
+}
+
+TEST(Escaping, PublishedFileNamesCannotCutTheAddressOrFormTokens) {
+    std::wstring url;
+    AppendUrlFileName(url, L"$ID$ 100% #1?&amp;.jpg");
+    EXPECT_EQ(url, L"%24ID%24 100%25 %231%3F%26amp;.jpg");
 }
 
 TEST(GetProgramFolder, IsTheFolderOfTheRunningProgram) {

@@ -114,6 +114,14 @@ void CaptionsOutsideTheLists(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 0;
 }
 
+// A family that would end the rule and the style element, with characters
+// that would escape one or break the line.
+void FontLeavingTheRule(CSitewrightExtension& gallery) {
+    gallery.captionDisplay = 1;
+    gallery.imagesPerPage = 0;
+    gallery.captionFontFamily = L"Arial;}</style><script>top.injected=1</script>\\\x7f\r\n\t{\"Times New Roman\"}";
+}
+
 void OwnLinks(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 2;
@@ -170,6 +178,27 @@ void ScriptStringTexts(CSitewrightExtension& gallery) {
              L"Ends </script> here\u2028and\u2029 two\r\nlines", L"http://example.com/?q=\"1\"\\x</a>");
 }
 
+// Texts that hold the host's tokens, or would end or comment out the script,
+// and picture names that hold them.
+void TokensInTexts(CSitewrightExtension& gallery) {
+    gallery.captionDisplay = 1;
+    gallery.imagesPerPage = 2;
+    gallery.lightboxOptions = L"tClose: \"Close $ID$\"";
+    gallery.loadMoreLabel = L"More for $5";
+    SetPublishTable(gallery, {L"jpg|images"});
+    AddImage(gallery, L"C:\\pictures\\$ID$.jpg", L"$SETTINGS$", L"Costs $ID$");
+    AddImage(gallery, L"http://example.com/$ID$/a.jpg", L"Web $ID$");
+    AddImage(gallery, L"C:\\pictures\\Tom & Jerry.jpg", L"<!--<script>", L"$SETTINGS$", L"page.html?id=$ID$");
+    AddImage(gallery, L"C:\\pictures\\$SETTINGS$.jpg", L"$SETTINGS$", L"<i>$ID$</i>");
+}
+
+void TokensInOwnLinks(CSitewrightExtension& gallery) {
+    gallery.lightbox = L"(none)";
+    gallery.imagesPerPage = 0;
+    AddImage(gallery, L"C:\\pictures\\a.jpg", L"A", L"", L"page.html?id=$ID$", L"$ID$");
+    AddImage(gallery, L"C:\\pictures\\b.jpg", L"B", L"", L"file://C:\\docs\\$ID$.pdf", L"_blank");
+}
+
 void DuplicateNames(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 4;
     SetPublishTable(gallery, {L"jpg|images"});
@@ -206,12 +235,15 @@ const GalleryCase galleries[] = {
     {"captions_hover", CaptionsOnHover, nullptr, "captions-hover.css"},
     {"captions_top", CaptionsAtTop, nullptr, "captions-top.css"},
     {"captions_outside_lists", CaptionsOutsideTheLists, nullptr, "captions-odd.css"},
+    {"font_leaving_the_rule", FontLeavingTheRule, nullptr, "font-family.css"},
     {"own_links", OwnLinks, nullptr, nullptr, "own-links.body.html", "own-links.ready.js"},
     {"stripjs", StripGallery, nullptr, nullptr, "stripjs.body.html", "stripjs.ready.js"},
     {"prettyphoto", PrettyPhotoGallery, nullptr, nullptr, "prettyphoto.body.html", "prettyphoto.ready.js"},
     {"quotes_strip", QuotesWithStrip, nullptr, nullptr, "quotes-strip.body.html", "quotes-strip.ready.js"},
     {"quotes_own_link", QuotesInOwnLink, nullptr, nullptr, "quotes-own-link.body.html"},
     {"script_strings", ScriptStringTexts, nullptr, nullptr, nullptr, "script-escaping.ready.js"},
+    {"tokens", TokensInTexts, nullptr, nullptr, "tokens.body.html", "tokens.ready.js"},
+    {"tokens_own_links", TokensInOwnLinks, nullptr, nullptr, "tokens-own-links.body.html"},
     {"duplicate_names", DuplicateNames, nullptr, nullptr, "duplicate-names.body.html", "duplicate-names.ready.js"},
     {"negative_page_size", NegativePageSize, nullptr, "negative-per-page.css", "negative-per-page.body.html",
      "negative-per-page.ready.js"},
@@ -245,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Galleries, Fragments, ::testing::ValuesIn(galleries),
 
 // A package that is missing, has no lightbox.ini, or whose name is not a
 // plain folder name: links and script are those of a lightbox with empty
-// values, and nothing outside the lightbox root is read or linked.
+// values, and nothing outside the lightbox root is read or linked. A name
+// with a trailing dot or blank would find its package on disk while the page
+// addressed files that are not there.
 class PackageNotInstalled : public ::testing::TestWithParam<const wchar_t*> {};
 
 TEST_P(PackageNotInstalled, WritesEmptyLightboxValues) {
@@ -262,7 +296,7 @@ TEST_P(PackageNotInstalled, WritesEmptyLightboxValues) {
 INSTANTIATE_TEST_SUITE_P(Names, PackageNotInstalled,
                          ::testing::Values(L"ghost", L"oddfiles", L"", L".", L"..", L"..\\outside", L"../outside",
                                            L"magnificpopup\\..\\..", L"magnificpopup/../../outside", L"C:magnificpopup",
-                                           L"magnific\x01popup"));
+                                           L"magnific\x01popup", L"magnificpopup.", L"magnificpopup "));
 
 TEST(ReadyScript, FillsAnEmptyOptionsTextFromThePackage) {
     CSitewrightExtension gallery;
@@ -288,17 +322,19 @@ TEST(ReadyScript, LeavesTheOptionsTextEmptyWithoutPackageSettings) {
     }
 }
 
-TEST(ReadyScript, ReplacesSettingsTokensInPictureTextsToo) {
+// The options go into the script, but never into a picture's texts: a quote
+// in them would end the texts' strings.
+TEST(ReadyScript, LeavesSettingsTokensOfPictureTextsAsTyped) {
     CSitewrightExtension gallery;
     gallery.imagesPerPage = 1;
     gallery.captionDisplay = 1;
-    gallery.lightboxOptions = L"opts";
+    gallery.lightboxOptions = L"tClose: \"x\"";
     AddImage(gallery, L"C:\\p\\a.jpg");
-    AddImage(gallery, L"C:\\p\\b.jpg", L"$SETTINGS$");
-    EXPECT_GE(gallery.GetDocumentReadyScript().Find(L"\"title\" : \"opts\""), 0);
-
-    gallery.lightbox = L"(none)";
-    EXPECT_GE(gallery.GetDocumentReadyScript().Find(L"\"title\" : \"$SETTINGS$\""), 0);
+    AddImage(gallery, L"C:\\p\\b.jpg", L"$SETTINGS$", L"$SETTINGS$");
+    const CString script = gallery.GetDocumentReadyScript();
+    EXPECT_GE(script.Find(L"\"title\" : \"&#36;SETTINGS&#36;\", \"description\" : \"&#36;SETTINGS&#36;\""), 0)
+        << ToUtf8(script);
+    EXPECT_GE(script.Find(L"magnificPopup({tClose: \"x\"});"), 0) << ToUtf8(script);
 }
 
 TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome) {
@@ -319,8 +355,9 @@ TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging) {
 
 TEST(BodyHtml, OfAnEmptyGalleryIsTheContainerAndTheButton) {
     CSitewrightExtension gallery;
-    EXPECT_EQ(gallery.GetHtml(L""), L"<div class=\"$ID$\" id=\"$ID$\">\r\n</div>\r\n"
-                                    L"<div id=\"$ID$-loadmore\"><button>Load More...</button></div>\r\n");
+    EXPECT_EQ(gallery.GetHtml(L""),
+              L"<div class=\"$ID$\" id=\"$ID$\">\r\n</div>\r\n"
+              L"<div id=\"$ID$-loadmore\"><button aria-controls=\"$ID$\">Load More...</button></div>\r\n");
 }
 
 }  // namespace

@@ -57,6 +57,10 @@ int CListCtrl::GetItemCount() const {
     return static_cast<int>(SendMessage(LVM_GETITEMCOUNT));
 }
 
+void CListCtrl::SetItemCount(int count) {
+    SendMessage(LVM_SETITEMCOUNT, static_cast<WPARAM>(count));
+}
+
 int CListCtrl::GetNextItem(int start, int flags) const {
     return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
 }

@@ -202,6 +202,10 @@ BOOL CWnd::SetWindowPos(HWND insertAfter, int x, int y, int width, int height, U
     return ::SetWindowPos(m_hWnd, insertAfter, x, y, width, height, flags);
 }
 
+void CWnd::SetRedraw(BOOL redraw) {
+    SendMessage(WM_SETREDRAW, static_cast<WPARAM>(redraw));
+}
+
 void CWnd::Invalidate(BOOL erase) {
     ::InvalidateRect(m_hWnd, nullptr, erase);
 }

@@ -7,6 +7,7 @@
 #include "WholeFiles.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -44,6 +45,10 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     const CString& action = args.Positional()[0];
     const CString path = FullWindowsPath(args.Positional()[1]);
     const CString file = FullWindowsPath(args.Positional()[2]);
+    // Only an import changes the project.
+    std::optional<ProjectLock> lock;
+    if (action == L"import")
+        lock.emplace(path);
     Project project = LoadProject(path, host.modules);
     if (action == L"export") {
         const std::vector<BYTE> bytes = StoreObject(*project.ObjectAt(args.ObjectIndex()).object);
@@ -51,7 +56,7 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     } else if (action == L"import") {
         Import(project, args.ObjectIndex(), ReadWholeFile(file), host);
         SetUpObjects(project);
-        SaveProject(path, project);
+        lock->Save(project);
     } else {
         throw HostError(L"usage: swhost archive " + CString(usage));
     }

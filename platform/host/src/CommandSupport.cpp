@@ -27,11 +27,12 @@ PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect) {
     return placed;
 }
 
-Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host) {
+Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFolders, HostContext& host) {
     Project project;
     project.publish.subFolders = std::move(subFolders);
     Page& page = project.pages.emplace_back();
-    page.name = pageName;
+    page.name = L"index";
+    page.title = pageTitle;
     page.fileName = L"index.html";
     page.objects.push_back(NewGalleryObject(host, 1, newGalleryRect));
     SetUpObjects(project);
@@ -63,10 +64,14 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {
-    const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded())
+    try {
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::out_of_range&) {
+        // The text is sound JSON: a number in it is beyond what any field holds.
+        throw HostError(path + L" holds a number out of range");
+    } catch (const nlohmann::json::exception&) {
         throw HostError(path + L" is not valid JSON");
-    return json;
+    }
 }
 
 void PrintJson(const nlohmann::ordered_json& json) {

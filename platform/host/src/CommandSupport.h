@@ -21,9 +21,10 @@ Project OpenProject(const CString& given, HostContext& host);
 // A new gallery object with the number and place the host gives it.
 PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect);
 
-// A new project: one page, index.html with the given name, holding one new
-// gallery (object 1), its objects set up for the publish sub-folder table.
-Project OneGalleryProject(const CString& pageName, std::vector<CString> subFolders, HostContext& host);
+// A new project: one page, "index" (index.html) with the given title,
+// holding one new gallery (object 1), its objects set up for the publish
+// sub-folder table.
+Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFolders, HostContext& host);
 
 // Writes the edited gallery into its object; the gallery's id is the
 // object's number, so a new id renumbers the object.

@@ -21,6 +21,28 @@ void WriteBytes(DWORD which, std::string_view bytes) {
     }
 }
 
+// Control characters of the user's own text (a line break or NUL in a path
+// or key) shown as escapes, so the message stays one intact line.
+CString OneLine(const CString& line) {
+    CString shown;
+    for (int i = 0; i < line.GetLength(); ++i) {
+        const wchar_t c = line[i];
+        if (c == L'\n')
+            shown += L"\\n";
+        else if (c == L'\r')
+            shown += L"\\r";
+        else if (c == L'\t')
+            shown += L"\\t";
+        else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
+            CString escape;
+            escape.Format(L"\\x%02X", static_cast<unsigned>(c));
+            shown += escape;
+        } else
+            shown += c;
+    }
+    return shown;
+}
+
 }  // namespace
 
 void WriteOutput(std::string_view utf8) {
@@ -32,5 +54,5 @@ void WriteOutputLine(const CString& line) {
 }
 
 void WriteErrorLine(const CString& line) {
-    WriteBytes(STD_ERROR_HANDLE, ToUtf8(line) + "\n");
+    WriteBytes(STD_ERROR_HANDLE, ToUtf8(OneLine(line)) + "\n");
 }

@@ -8,8 +8,8 @@ constexpr const char* helpText =
 
 Usage:
   swhost new PROJECT [--gallery FILE.json] [--images FILE|DIR ...]
-      A project with one page ("Home", index.html) holding one gallery. The JSON is an
-      object of gallery fields (as 'show' prints them) with "images", the raw picture
+      A project with one page ("index", index.html, titled "Home") holding one gallery.
+      The JSON is an object of gallery fields (as 'show' prints them) with "images", the raw picture
       entries; fields it leaves out keep their defaults. A folder adds its pictures.
   swhost show PROJECT
       Pages, objects, every gallery field, the pictures and the publish folders, as JSON.
@@ -26,6 +26,16 @@ Usage:
   swhost archive export|import PROJECT --object N FILE
       The object's own stored bytes. Importing into N = number of objects + 1 adds a
       gallery to the last page.
+  swhost page PROJECT add NAME [--title TEXT] [--folder DIR] [--gallery FILE.json]
+      Adds the page NAME.html (in the site's folder DIR, which may be nested: a/b), titled
+      TEXT (default NAME); with --gallery it holds a gallery set from the JSON, as for 'new'.
+  swhost page PROJECT gallery NAME [--folder DIR] [--gallery FILE.json]
+      Adds a gallery to the page.
+  swhost page PROJECT remove NAME [--folder DIR]
+      Removes the page and its galleries.
+  swhost page PROJECT list [--object N]
+      The pages as JSON; with --object, each page's "url" as the site structure handed to
+      object N gives it: relative to N's page, in the "./" or "../" form.
   swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       Publishes every page into OUTDIR and prints the pages' paths. Folder options given
       are kept in the project for the next publishing.
@@ -33,6 +43,10 @@ Usage:
       Paints the object's placeholder as the editor shows it (white background) into a
       24-bit BMP and prints its path. The size defaults to the object's rectangle, or
       400x300 when the project keeps none.
+  swhost edit PROJECT [--object N]
+      Opens the object's page in an editor window and the object's property sheet over
+      it, as the editor does. OK with changes saves the project; Cancel, or OK with
+      nothing changed, leaves the file as it was. Prints which of the two happened.
   swhost demo [OUTDIR]
       Publishes the demo gallery of bundled photographs (default: demo-site beside the
       program's folder) with their credits, and prints the page's path.

@@ -8,6 +8,7 @@
 #include "Utf8.h"
 
 #include <cstdint>
+#include <optional>
 
 void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... | clear | list | collect DIR";
@@ -15,12 +16,16 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(2, SIZE_MAX, usage);
     const CString& action = args.Positional()[1];
     const CString path = FullWindowsPath(args.Positional()[0]);
+    // Every action but the listing changes the project.
+    std::optional<ProjectLock> lock;
+    if (action != L"list")
+        lock.emplace(path);
     Project project = LoadProject(path, host.modules);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
         args.ExpectPositional(3, 3, usage);
         CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
-        SaveProject(path, project);
+        lock->Save(project);
         return;
     }
     GalleryRecord gallery = ReadGallery(*placed.object);
@@ -45,5 +50,5 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
         throw HostError(L"usage: swhost images " + CString(usage));
     }
     StoreGallery(placed, gallery);
-    SaveProject(path, project);
+    lock->Save(project);
 }

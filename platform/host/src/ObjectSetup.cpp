@@ -6,7 +6,6 @@
 #include <classlib/CStringArray.h>
 
 void SetUpObjects(Project& project) {
-    const CString siteStructure = BuildSiteStructure(project);
     CStringArray subFolders;
     for (const CString& entry : project.publish.subFolders)
         subFolders.Add(entry);
@@ -21,7 +20,13 @@ void SetUpObjects(Project& project) {
             object.SetPublishFolders(subFolders);
             object.SetRootFolder(rootFolder);
             object.SetSharedFolder(project.publish.sharedFolder);
-            object.SetSiteStructure(siteStructure);
         }
     }
+}
+
+void HandSiteStructure(const Project& project, const Page& page) {
+    // Each page's objects see the other pages' addresses from their own folder.
+    const CString siteStructure = BuildSiteStructure(project, page);
+    for (const PageObject& placed : page.objects)
+        placed.object->SetSiteStructure(siteStructure);
 }

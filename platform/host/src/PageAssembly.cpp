@@ -73,12 +73,16 @@ std::string AssemblePage(const CString& title, const std::vector<CString>& inclu
         page += object.fragments.html;
         page += L"</div>\r\n";
     }
-    page += L"<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n";
-    // Each object's statements run in a function of their own: the scripts
-    // declare variables of the same names (every gallery's "var $imgs"),
-    // which one shared scope would let the last gallery take from the others.
-    for (const PlacedFragments& object : objects)
-        page += L"(function()\r\n{\r\n" + object.fragments.script + L"})();\r\n";
-    page += L"});\r\n</script>\r\n</body>\r\n</html>\r\n";
+    // A page without objects has no jQuery to start anything with.
+    if (!objects.empty()) {
+        page += L"<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n";
+        // Each object's statements run in a function of their own: the scripts
+        // declare variables of the same names (every gallery's "var $imgs"),
+        // which one shared scope would let the last gallery take from the others.
+        for (const PlacedFragments& object : objects)
+            page += L"(function()\r\n{\r\n" + object.fragments.script + L"})();\r\n";
+        page += L"});\r\n</script>\r\n";
+    }
+    page += L"</body>\r\n</html>\r\n";
     return ToUtf8(page);
 }

@@ -14,11 +14,25 @@ int LastSeparator(const CString& path) {
     return backslash > slash ? backslash : slash;
 }
 
+void RefuseDeviceNames(const CString& given) {
+    int start = 0;
+    for (int i = 0; i <= given.GetLength(); ++i) {
+        if (i < given.GetLength() && given[i] != L'\\' && given[i] != L'/')
+            continue;
+        const CString part = given.Mid(start, i - start);
+        if (IsDeviceName(part))
+            throw HostError(L"'" + given + L"' names the device " + part + L", not a file or folder");
+        start = i + 1;
+    }
+}
+
 }  // namespace
 
 CString FullWindowsPath(const CString& given) {
     if (given.IsEmpty())
         throw HostError(L"an empty path was given");
+    // The system resolves such a path to the device itself.
+    RefuseDeviceNames(given);
     const DWORD size = GetFullPathNameW(given, 0, nullptr, nullptr);
     CString full;
     if (size == 0)
@@ -80,5 +94,18 @@ CString FileNamePart(const CString& path) {
 }
 
 bool IsPlainFileName(const CString& name) {
-    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0;
+    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0 &&
+           !IsDeviceName(name);
+}
+
+bool IsDeviceName(const CString& name) {
+    // The system looks at the text before the first dot, blanks trimmed.
+    const int dot = name.Find(L'.');
+    CString stem = dot < 0 ? name : name.Left(dot);
+    stem.TrimRight(L' ');
+    stem.MakeUpper();
+    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL")
+        return true;
+    return stem.GetLength() == 4 && (stem.Left(3) == L"COM" || stem.Left(3) == L"LPT") && stem[3] >= L'1' &&
+           stem[3] <= L'9';
 }

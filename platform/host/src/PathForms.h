@@ -7,6 +7,7 @@
 // paths back in the form they came in.
 
 // The full Windows path of a given path, resolved against the current folder.
+// Raises HostError for a path with a part that names a device.
 CString FullWindowsPath(const CString& given);
 // True for a path without a backslash and without a drive ("X:").
 bool CameInLinuxForm(const CString& given);
@@ -19,5 +20,10 @@ CString WithTrailingBackslash(const CString& folder);
 // The text before and after the last backslash or slash.
 CString FolderPart(const CString& path);
 CString FileNamePart(const CString& path);
-// A plain name: not empty, not "." or "..", no separator, drive or wildcard.
+// A plain name: not empty, not "." or "..", no separator, drive or wildcard,
+// and no device name.
 bool IsPlainFileName(const CString& name);
+// A name the system takes for a device whatever the folder: CON, PRN, AUX,
+// NUL, COM1-9, LPT1-9, with or without an extension, in any case. Opening
+// one waits on the device (AUX: a serial port) instead of a file.
+bool IsDeviceName(const CString& name);

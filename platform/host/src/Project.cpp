@@ -37,6 +37,14 @@ int Project::UnusedNumber() const {
     return highest + 1;
 }
 
+Page* Project::FindPage(const CString& name, const CString& folder) {
+    for (Page& page : pages) {
+        if (page.name.CompareNoCase(name) == 0 && page.folder.CompareNoCase(folder) == 0)
+            return &page;
+    }
+    return nullptr;
+}
+
 CString HtmlIdFor(int number) {
     CString id;
     id.Format(L"montage%d", number);

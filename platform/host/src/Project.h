@@ -26,8 +26,11 @@ struct PageObject {
     ExtensionObjectPtr object;
 };
 
+// A page: its name (also the name of its file, with ".html"), the title its
+// head carries, and its folder.
 struct Page {
     CString name;
+    CString title;
     CString fileName;
     // Relative to the site's folder, "" for the top; parts joined by "\".
     CString folder;
@@ -45,6 +48,8 @@ struct Project {
     // A number no object of the project has yet; HostError when the
     // numbers are used up.
     int UnusedNumber() const;
+    // The page of that name in that folder (both ignoring case), or null.
+    Page* FindPage(const CString& name, const CString& folder);
 };
 
 // The module every gallery of this host comes from, and the place of a new

@@ -48,6 +48,7 @@ nlohmann::ordered_json ProjectToJson(Project& project, ModuleSet& modules) {
         }
         Json json = Json::object();
         json["name"] = ToUtf8(page.name);
+        json["title"] = ToUtf8(page.title);
         json["file"] = ToUtf8(page.fileName);
         json["folder"] = ToUtf8(page.folder);
         json["objects"] = std::move(objects);

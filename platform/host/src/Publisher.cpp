@@ -1,5 +1,6 @@
 #include "Publisher.h"
 
+#include "FolderCreation.h"
 #include "FolderOptions.h"
 #include "Fragments.h"
 #include "HostApplication.h"
@@ -36,7 +37,16 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
 CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
                     const HostApplication& application, const ProgressCallback& progress) {
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
-    CreateFolders(pageFolder);
+    // Beyond this the files below the page cannot be reached by their paths
+    // everywhere the host runs; refused before any folder is made.
+    if (pageFolder.GetLength() + page.fileName.GetLength() > longestPublishedPath) {
+        CString message;
+        message.Format(L"the page '%s' lies too deep to publish: its path would have %d characters, at most %d can be",
+                       page.name.GetString(), pageFolder.GetLength() + page.fileName.GetLength(), longestPublishedPath);
+        throw HostError(message);
+    }
+    CreateFolders(siteFolder);
+    CreateFoldersBelow(siteFolder, page.folder);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
@@ -56,27 +66,12 @@ CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings
     for (int i = 0; i < includes.GetSize(); ++i)
         includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
     const CString path = pageFolder + page.fileName;
-    const std::string html = AssemblePage(page.name, includeTags, placed);
+    const std::string html = AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed);
     WriteWholeFile(path, html.data(), html.size());
     return path;
 }
 
 }  // namespace
-
-void CreateFolders(const CString& folder) {
-    CString path = folder;
-    path.TrimRight(L'\\');
-    if (path.IsEmpty() || GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
-        return;
-    const CString parent = FolderPart(path);
-    if (!parent.IsEmpty() && parent != path)
-        CreateFolders(parent);
-    if (!CreateDirectoryW(path, nullptr)) {
-        const DWORD error = GetLastError();
-        if (error != ERROR_ALREADY_EXISTS)
-            throw HostError(L"cannot create the folder " + path + SystemErrorText(error));
-    }
-}
 
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                                     const ProgressCallback& progress) {

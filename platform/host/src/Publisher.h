@@ -20,8 +20,10 @@ using ProgressCallback = std::function<void(const CString& line)>;
 std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                                     const ProgressCallback& progress);
 
+// The longest path of a published page: the system's own limit on some of
+// the machines the host runs on (the length of a path in bytes, less room
+// for the files beside the page).
+inline constexpr int longestPublishedPath = 3800;
+
 // A gallery with at least this many pictures gets a progress line.
 inline constexpr int progressPictureCount = 200;
-
-// Creates the folder and every folder above it; raises HostError on failure.
-void CreateFolders(const CString& folder);

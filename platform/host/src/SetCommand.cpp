@@ -12,6 +12,7 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"set", words, {{L"object", OptionValues::one}});
     args.ExpectPositional(2, SIZE_MAX, L"PROJECT [--object N] FIELD=VALUE ...");
     const CString path = FullWindowsPath(args.Positional()[0]);
+    ProjectLock lock(path);
     Project project = LoadProject(path, host.modules);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
 
@@ -34,5 +35,5 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
     }
     FollowLightboxChoice(gallery, previousLightbox, optionsGiven, host.application);
     StoreGallery(placed, gallery);
-    SaveProject(path, project);
+    lock.Save(project);
 }

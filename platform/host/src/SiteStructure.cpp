@@ -2,53 +2,95 @@
 
 #include "HtmlText.h"
 
+#include <cstddef>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace {
 
+// The folders as a flat list of nodes linked by index: building, writing
+// and freeing them take no stack per nesting level, however deep a page's
+// folder is.
 struct FolderNode {
-    std::map<CString, std::unique_ptr<FolderNode>> folders;
+    std::map<CString, std::size_t> folders;  // name to node index
     std::vector<const Page*> pages;
 };
 
-CString PageUrl(const Page& page) {
-    CString url = page.folder.IsEmpty() ? page.fileName : page.folder + L"\\" + page.fileName;
-    url.Replace(L'\\', L'/');
-    return url;
-}
-
-void Write(const FolderNode& node, CString& xml) {
-    for (const Page* page : node.pages)
-        xml += L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageUrl(*page)) + L"\"/>";
-    for (const auto& [name, folder] : node.folders) {
-        xml += L"<folder name=\"" + HtmlEscaped(name) + L"\">";
-        Write(*folder, xml);
-        xml += L"</folder>";
+std::vector<CString> FolderParts(const CString& folder) {
+    std::vector<CString> parts;
+    for (int start = 0; start >= 0;) {
+        const CString part = folder.Tokenize(L"\\", start);
+        if (start >= 0)
+            parts.push_back(part);
     }
+    return parts;
 }
 
-}  // namespace
-
-CString BuildSiteStructure(const Project& project) {
-    FolderNode top;
+std::vector<FolderNode> FolderTree(const Project& project) {
+    std::vector<FolderNode> nodes(1);
     for (const Page& page : project.pages) {
-        FolderNode* node = &top;
+        std::size_t node = 0;
         int start = 0;
         while (!page.folder.IsEmpty() && start >= 0) {
             const CString part = page.folder.Tokenize(L"\\", start);
             if (start < 0)
                 break;
-            auto& child = node->folders[part];
-            if (!child)
-                child = std::make_unique<FolderNode>();
-            node = child.get();
+            const auto [child, added] = nodes[node].folders.emplace(part, nodes.size());
+            if (added)
+                nodes.emplace_back();
+            node = child->second;
         }
-        node->pages.push_back(&page);
+        nodes[node].pages.push_back(&page);
     }
+    return nodes;
+}
+
+void WritePages(const FolderNode& node, const Page& holder, CString& xml) {
+    for (const Page* page : node.pages)
+        xml +=
+            L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageLink(holder, *page)) + L"\"/>";
+}
+
+}  // namespace
+
+CString PageLink(const Page& from, const Page& to) {
+    const std::vector<CString> fromParts = FolderParts(from.folder);
+    const std::vector<CString> toParts = FolderParts(to.folder);
+    std::size_t common = 0;
+    while (common < fromParts.size() && common < toParts.size() &&
+           fromParts[common].CompareNoCase(toParts[common]) == 0)
+        ++common;
+    CString link = common == fromParts.size() ? L"./" : L"";
+    for (std::size_t i = common; i < fromParts.size(); ++i)
+        link += L"../";
+    for (std::size_t i = common; i < toParts.size(); ++i)
+        link += toParts[i] + L"/";
+    return link + to.fileName;
+}
+
+CString BuildSiteStructure(const Project& project, const Page& holder) {
+    const std::vector<FolderNode> nodes = FolderTree(project);
+    struct Open {
+        const FolderNode* node;
+        std::map<CString, std::size_t>::const_iterator next;
+    };
     CString xml = L"<site>";
-    Write(top, xml);
+    WritePages(nodes[0], holder, xml);
+    std::vector<Open> open{{&nodes[0], nodes[0].folders.begin()}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.node->folders.end()) {
+            open.pop_back();
+            if (!open.empty())
+                xml += L"</folder>";
+            continue;
+        }
+        const auto& [name, index] = *top.next++;
+        xml += L"<folder name=\"" + HtmlEscaped(name) + L"\">";
+        const FolderNode& child = nodes[index];
+        WritePages(child, holder, xml);
+        open.push_back({&child, child.folders.begin()});
+    }
     xml += L"</site>";
     return xml;
 }

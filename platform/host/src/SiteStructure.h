@@ -4,7 +4,12 @@
 
 #include <classlib/CString.h>
 
-// The XML handed to SetSiteStructure: the project's folders and pages, each
-// with its "name", pages with their "url" relative to the site's folder.
-//   <site><page name="Home" url="index.html"/><folder name="more">...</folder></site>
-CString BuildSiteStructure(const Project& project);
+// The XML handed to the objects of one page through SetSiteStructure: the
+// project's folders and pages, each with its "name", pages with their "url"
+// relative to that page's folder (PageLink).
+//   <site><page name="index" url="./index.html"/><folder name="more">...</folder></site>
+CString BuildSiteStructure(const Project& project, const Page& holder);
+
+// The address of page to from page from, in the relative form that always
+// holds "./": "./b.html" beside it, "./sub/b.html" below, "../b.html" above.
+CString PageLink(const Page& from, const Page& to);

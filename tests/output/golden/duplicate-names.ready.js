@@ -25,15 +25,15 @@
                }
             });
             var arrMontage = [
-            { "src" : "images/IMG_0001-3.JPG", "href" : ""},
-            { "src" : "images/img_0001-2-2.jpg", "href" : ""},
-            { "src" : "notes", "href" : ""},
-            { "src" : "notes-2", "href" : ""},
-            { "src" : "images/a%231.jpg", "href" : ""},
-            { "src" : "images/100%25.jpg", "href" : ""},
-            { "src" : "images/why%3F.jpg", "href" : ""},
-            { "src" : "", "href" : ""},
-            { "src" : "images/a%231-2.jpg", "href" : ""}            ];
+            { "src" : "images/IMG_0001-3.JPG", "href" : "", "alt" : ""},
+            { "src" : "images/img_0001-2-2.jpg", "href" : "", "alt" : ""},
+            { "src" : "notes", "href" : "", "alt" : ""},
+            { "src" : "notes-2", "href" : "", "alt" : ""},
+            { "src" : "images/a%231.jpg", "href" : "", "alt" : ""},
+            { "src" : "images/100%25.jpg", "href" : "", "alt" : ""},
+            { "src" : "images/why%3F.jpg", "href" : "", "alt" : ""},
+            { "src" : "", "href" : "", "alt" : ""},
+            { "src" : "images/a%231-2.jpg", "href" : "", "alt" : ""}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -41,7 +41,9 @@
                var end = Math.min(current_$ID$+4, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += '<a href="' + arrMontage[i].src + '" data-rel="$ID$"><img src="' + arrMontage[i].src + '"/></a>';
+                  newimgs += '<a href="' + arrMontage[i].src + '" data-rel="$ID$">';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  newimgs += '</a>';
                   current_$ID$++;
                }
                if (current_$ID$ >= arrMontage.length)

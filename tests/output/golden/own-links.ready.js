@@ -25,8 +25,8 @@
                }
             });
             var arrMontage = [
-            { "src" : "images/d.jpg", "href" : "http://example.com/", "title" : "Home", "description" : ""},
-            { "src" : "images/e.jpg", "href" : "mailto:me@example.com", "title" : "Contact", "description" : ""}            ];
+            { "src" : "images/d.jpg", "href" : "http://example.com/", "alt" : "Home", "title" : "Home", "description" : ""},
+            { "src" : "images/e.jpg", "href" : "mailto:me@example.com", "alt" : "Contact", "title" : "Contact", "description" : ""}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -34,7 +34,22 @@
                var end = Math.min(current_$ID$+3, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += '<a href="' + arrMontage[i].href + '"><img src="' + arrMontage[i].src + '"/><div class="caption"><div class="title">' + arrMontage[i].title + '</div><div class="description">' + arrMontage[i].description + '</div></div></a>';
+                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '">' : '<a>';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  if (arrMontage[i].title || arrMontage[i].description)
+                  {
+                     newimgs += '<div class="caption">';
+                     if (arrMontage[i].title)
+                     {
+                        newimgs += '<div class="title">' + arrMontage[i].title + '</div>';
+                     }
+                     if (arrMontage[i].description)
+                     {
+                        newimgs += '<div class="description">' + arrMontage[i].description + '</div>';
+                     }
+                     newimgs += '</div>';
+                  }
+                  newimgs += '</a>';
                   current_$ID$++;
                }
                if (current_$ID$ >= arrMontage.length)

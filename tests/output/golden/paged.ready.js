@@ -25,11 +25,11 @@
                }
             });
             var arrMontage = [
-            { "src" : "../images/lake.jpg", "href" : "", "title" : "", "description" : ""},
-            { "src" : "https://example.com/photos/river.jpg", "href" : "", "title" : "River", "description" : "Flowing water"},
-            { "src" : "../images/hill.JPG", "href" : "", "title" : "Hill", "description" : "Green<br>and<br>steep"},
-            { "src" : "../noext", "href" : "", "title" : "No extension", "description" : ""},
-            { "src" : "../images/sunset.jpg", "href" : "page.html", "title" : "Sunset", "description" : "Red sky"}            ];
+            { "src" : "../images/lake.jpg", "href" : "", "alt" : "", "title" : "", "description" : ""},
+            { "src" : "https://example.com/photos/river.jpg", "href" : "", "alt" : "River", "title" : "River", "description" : "Flowing water"},
+            { "src" : "../images/hill.JPG", "href" : "", "alt" : "Hill", "title" : "Hill", "description" : "Green\x3Cbr>and\x3Cbr>steep"},
+            { "src" : "../noext", "href" : "", "alt" : "No extension", "title" : "No extension", "description" : ""},
+            { "src" : "../images/sunset.jpg", "href" : "page.html", "alt" : "Sunset", "title" : "Sunset", "description" : "Red sky"}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -37,7 +37,22 @@
                var end = Math.min(current_$ID$+3, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += '<a href="' + arrMontage[i].src + '" data-rel="$ID$"><img src="' + arrMontage[i].src + '"/><div class="caption"><div class="title">' + arrMontage[i].title + '</div><div class="description">' + arrMontage[i].description + '</div></div></a>';
+                  newimgs += '<a href="' + arrMontage[i].src + '" data-rel="$ID$">';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  if (arrMontage[i].title || arrMontage[i].description)
+                  {
+                     newimgs += '<div class="caption">';
+                     if (arrMontage[i].title)
+                     {
+                        newimgs += '<div class="title">' + arrMontage[i].title + '</div>';
+                     }
+                     if (arrMontage[i].description)
+                     {
+                        newimgs += '<div class="description">' + arrMontage[i].description + '</div>';
+                     }
+                     newimgs += '</div>';
+                  }
+                  newimgs += '</a>';
                   current_$ID$++;
                }
                if (current_$ID$ >= arrMontage.length)

@@ -25,7 +25,7 @@
                }
             });
             var arrMontage = [
-            { "src" : "b.jpg", "href" : "page.html?q=&quot;1&quot;", "title" : "Say \"cheese\"", "description" : "Line \"one\""}            ];
+            { "src" : "b.jpg", "href" : "page.html?q=&quot;1&quot;", "alt" : "Say &quot;cheese&quot;", "title" : "Say \"cheese\"", "description" : "Line \"one\""}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -33,7 +33,22 @@
                var end = Math.min(current_$ID$+1, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += '<a href="' + arrMontage[i].src + '" data-strip-group="$ID$" class="strip"><img src="' + arrMontage[i].src + '"/><div class="caption"><div class="title">' + arrMontage[i].title + '</div><div class="description">' + arrMontage[i].description + '</div></div></a>';
+                  newimgs += '<a href="' + arrMontage[i].src + '" data-strip-group="$ID$" class="strip">';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  if (arrMontage[i].title || arrMontage[i].description)
+                  {
+                     newimgs += '<div class="caption">';
+                     if (arrMontage[i].title)
+                     {
+                        newimgs += '<div class="title">' + arrMontage[i].title + '</div>';
+                     }
+                     if (arrMontage[i].description)
+                     {
+                        newimgs += '<div class="description">' + arrMontage[i].description + '</div>';
+                     }
+                     newimgs += '</div>';
+                  }
+                  newimgs += '</a>';
                   current_$ID$++;
                }
                if (current_$ID$ >= arrMontage.length)

@@ -25,7 +25,7 @@
                }
             });
             var arrMontage = [
-            { "src" : "http://example.com\\dir\\b&quot;.jpg", "href" : "http://example.com/?q=&quot;1&quot;\\x<\/a>", "title" : "Back\\slash \"quote\"\r\nnew line", "description" : "Ends <\/script> here\u2028and\u2029 two<br>lines"}            ];
+            { "src" : "http://example.com\\dir\\b&quot;.jpg", "href" : "http://example.com/?q=&quot;1&quot;\\x\x3C/a>", "alt" : "Back\\slash &quot;quote&quot;\r\nnew line", "title" : "Back\\slash \"quote\"\r\nnew line", "description" : "Ends \x3C/script> here\u2028and\u2029 two\x3Cbr>lines"}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -33,7 +33,22 @@
                var end = Math.min(current_$ID$+1, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += '<a href="' + arrMontage[i].href + '"><img src="' + arrMontage[i].src + '"/><div class="caption"><div class="title">' + arrMontage[i].title + '</div><div class="description">' + arrMontage[i].description + '</div></div></a>';
+                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '">' : '<a>';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  if (arrMontage[i].title || arrMontage[i].description)
+                  {
+                     newimgs += '<div class="caption">';
+                     if (arrMontage[i].title)
+                     {
+                        newimgs += '<div class="title">' + arrMontage[i].title + '</div>';
+                     }
+                     if (arrMontage[i].description)
+                     {
+                        newimgs += '<div class="description">' + arrMontage[i].description + '</div>';
+                     }
+                     newimgs += '</div>';
+                  }
+                  newimgs += '</a>';
                   current_$ID$++;
                }
                if (current_$ID$ >= arrMontage.length)

@@ -25,7 +25,7 @@
                }
             });
             var arrMontage = [
-            { "src" : "c.jpg", "href" : ""}            ];
+            { "src" : "c.jpg", "href" : "", "alt" : "Gamma"}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -33,7 +33,9 @@
                var end = Math.min(current_$ID$+2, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += '<a href="' + arrMontage[i].src + '" data-strip-group="$ID$" class="strip"><img src="' + arrMontage[i].src + '"/></a>';
+                  newimgs += '<a href="' + arrMontage[i].src + '" data-strip-group="$ID$" class="strip">';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  newimgs += '</a>';
                   current_$ID$++;
                }
                if (current_$ID$ >= arrMontage.length)

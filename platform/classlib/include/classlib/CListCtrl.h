@@ -21,6 +21,8 @@ public:
     BOOL DeleteItem(int item);
     BOOL DeleteAllItems();
     int GetItemCount() const;
+    // Reserves room for that many rows before they are inserted.
+    void SetItemCount(int count);
 
     // The next row after start (-1: from the top) with the LVNI_ flags,
     // for example LVNI_SELECTED.

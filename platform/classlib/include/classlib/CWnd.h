@@ -102,6 +102,9 @@ public:
     BOOL MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     BOOL SetWindowPos(HWND insertAfter, int x, int y, int width, int height, UINT flags);
 
+    // Off: the window keeps its picture while it changes (many rows added,
+    // for one); on again, it still has to be invalidated to show the change.
+    void SetRedraw(BOOL redraw = TRUE);
     void Invalidate(BOOL erase = TRUE);
     void InvalidateRect(const RECT* rect, BOOL erase = TRUE);
     void UpdateWindow();

@@ -1,0 +1,54 @@
+// Rules the plug-in adds to the page once: what every wrapper needs beyond
+// its own place and size, and the keyboard focus ring. They are scoped by the
+// class the plug-in gives each gallery container, so they outrank the page's
+// rules for `.am-wrapper` without touching anything else.
+//
+// The ring is drawn by a box laid over the link's content: an outline of the
+// link itself would sit under the absolutely placed picture and caption, or
+// be clipped by the wrapper. A page hides hover captions with a rule scoped
+// by the gallery's id, which no rule written for every gallery outranks; the
+// caption shown on keyboard focus therefore takes `!important`.
+
+/** Class of a container the plug-in lays out. */
+export const CONTAINER_CLASS = 'am-container';
+
+const RULES = `
+.${CONTAINER_CLASS} > .am-wrapper {
+  position: absolute;
+  overflow: hidden;
+  contain: strict;
+  content-visibility: auto;
+}
+.${CONTAINER_CLASS} > .am-wrapper > a {
+  display: block;
+  width: 100%;
+  height: 100%;
+  outline: none;
+}
+.${CONTAINER_CLASS} > .am-wrapper > a:focus-visible::after {
+  content: "";
+  position: absolute;
+  left: 0;
+  top: 0;
+  right: 0;
+  bottom: 0;
+  outline: 2px solid #fff;
+  outline-offset: -2px;
+  box-shadow: inset 0 0 0 4px #1a5fb4;
+  pointer-events: none;
+}
+.${CONTAINER_CLASS} > .am-wrapper > a:focus-visible .caption {
+  opacity: 1 !important;
+}
+`;
+
+let added = false;
+
+/** Adds the rules to the document's head, the first time only. */
+export function addPageStyles() {
+  if (added) return;
+  added = true;
+  const style = document.createElement('style');
+  style.textContent = RULES;
+  document.head.appendChild(style);
+}

@@ -1,0 +1,127 @@
+#include "CommandSupport.h"
+#include "GalleryEditing.h"
+#include "HostError.h"
+#include "ObjectSetup.h"
+#include "PathForms.h"
+#include "ProjectFile.h"
+#include "SiteStructure.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+constexpr const wchar_t* usage =
+    L"PROJECT add NAME [--title TEXT] [--folder DIR] [--gallery FILE.json] | gallery NAME [--folder DIR] "
+    L"[--gallery FILE.json] | remove NAME [--folder DIR] | list [--object N]";
+
+// The --folder option in the project's form: parts joined by backslashes.
+CString FolderOption(const CommandArguments& args) {
+    CString folder = args.Value(L"folder");
+    folder.Replace(L'/', L'\\');
+    folder.Trim(L'\\');
+    if (!IsRelativeFolder(folder))
+        throw HostError(L"'" + args.Value(L"folder") + L"' is not a folder inside the site");
+    return folder;
+}
+
+Page& ExistingPage(Project& project, const CString& name, const CString& folder) {
+    Page* page = project.FindPage(name, folder);
+    if (!page)
+        throw HostError(L"the project has no page '" + name + L"'" +
+                        (folder.IsEmpty() ? CString() : L" in the folder '" + folder + L"'"));
+    return *page;
+}
+
+// Places a new gallery on the page, set from the --gallery file when given.
+void AddGallery(Project& project, Page& page, const CommandArguments& args, HostContext& host) {
+    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, project.UnusedNumber(), newGalleryRect));
+    SetUpObjects(project);
+    GalleryRecord gallery = ReadGallery(*placed.object);
+    if (args.Has(L"gallery"))
+        ApplyGalleryFile(gallery, args.Value(L"gallery"), host.application);
+    StoreGallery(placed, gallery);
+}
+
+nlohmann::ordered_json PagesToJson(Project& project, const Page* viewer) {
+    nlohmann::ordered_json pages = nlohmann::ordered_json::array();
+    for (const Page& page : project.pages) {
+        nlohmann::ordered_json json;
+        json["name"] = ToUtf8(page.name);
+        json["title"] = ToUtf8(page.title);
+        CString folder = page.folder;
+        folder.Replace(L'\\', L'/');
+        json["folder"] = ToUtf8(folder);
+        json["file"] = ToUtf8(page.fileName);
+        nlohmann::ordered_json objects = nlohmann::ordered_json::array();
+        for (const PageObject& placed : page.objects)
+            objects.push_back(placed.number);
+        json["objects"] = objects;
+        if (viewer)
+            json["url"] = ToUtf8(PageLink(*viewer, page));
+        pages.push_back(json);
+    }
+    return pages;
+}
+
+// The page that holds object N (counted as --object counts).
+const Page& PageHolding(Project& project, int index) {
+    const PageObject& placed = project.ObjectAt(index);
+    for (const Page& page : project.pages) {
+        for (const PageObject& object : page.objects) {
+            if (&object == &placed)
+                return page;
+        }
+    }
+    throw HostError(L"the object has no page");
+}
+
+}  // namespace
+
+void RunPageCommand(std::span<const CString> words, HostContext& host) {
+    const CommandArguments args(L"page", words,
+                                {{L"title", OptionValues::one},
+                                 {L"folder", OptionValues::one},
+                                 {L"gallery", OptionValues::one},
+                                 {L"object", OptionValues::one}});
+    args.ExpectPositional(2, 3, usage);
+    const CString path = FullWindowsPath(args.Positional()[0]);
+    const CString& action = args.Positional()[1];
+    std::optional<ProjectLock> lock;
+    if (action != L"list")
+        lock.emplace(path);
+    Project project = LoadProject(path, host.modules);
+
+    if (action == L"list") {
+        args.ExpectPositional(2, 2, usage);
+        PrintJson(PagesToJson(project, args.Has(L"object") ? &PageHolding(project, args.ObjectIndex()) : nullptr));
+        return;
+    }
+    args.ExpectPositional(3, 3, usage);
+    const CString& name = args.Positional()[2];
+    const CString folder = FolderOption(args);
+    if (action == L"add") {
+        if (!IsPlainFileName(name + L".html"))
+            throw HostError(L"'" + name + L"' cannot name a page file");
+        if (project.FindPage(name, folder))
+            throw HostError(L"the project has a page '" + name + L"' in that folder already");
+        Page& page = project.pages.emplace_back();
+        page.name = name;
+        page.title = args.Has(L"title") ? args.Value(L"title") : name;
+        page.fileName = name + L".html";
+        page.folder = folder;
+        if (args.Has(L"gallery"))
+            AddGallery(project, page, args, host);
+    } else if (action == L"gallery") {
+        AddGallery(project, ExistingPage(project, name, folder), args, host);
+    } else if (action == L"remove") {
+        const Page* removed = &ExistingPage(project, name, folder);
+        std::erase_if(project.pages, [removed](const Page& page) { return &page == removed; });
+    } else {
+        throw HostError(L"usage: swhost page " + CString(usage));
+    }
+    SetUpObjects(project);
+    lock->Save(project);
+}

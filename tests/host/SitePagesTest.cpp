@@ -1,0 +1,98 @@
+// A site of several pages in folders, built with swhost's page commands:
+// each page is published in its folder, and each gallery sees the other
+// pages' addresses from its own page.
+#include "CStringPrinting.h"
+#include "HostProcess.h"
+#include "FileTree.h"
+
+#include <Utf8.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace {
+
+class SitePages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Run({L"new", project});
+        Run({L"page", project, L"add", L"summer", L"--folder", L"albums", L"--title", L"Summer album", L"--gallery",
+             galleryJson()});
+        Run({L"page", project, L"add", L"north", L"--folder", L"travel/far", L"--title", L"Up north"});
+    }
+    static HostRun Run(const std::vector<CString>& arguments) {
+        HostRun run = RunHost(arguments);
+        EXPECT_EQ(run.exitCode, 0u) << run.errors;
+        return run;
+    }
+    CString galleryJson() {
+        const CString path = folder.File(L"gallery.json");
+        const std::string json = R"({"spacing": 7})";
+        WriteFileBytes(path, json);
+        return path;
+    }
+    nlohmann::json Pages(const std::vector<CString>& extra = {}) {
+        std::vector<CString> arguments{L"page", project, L"list"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return nlohmann::json::parse(Run(arguments).output);
+    }
+
+    CTempFolder folder;
+    CString project = folder.File(L"site.swp");
+};
+
+TEST_F(SitePages, AreListedWithTheirFoldersTitlesAndGalleries) {
+    const nlohmann::json pages = Pages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0], nlohmann::json::parse(
+                            R"({"name":"index","title":"Home","folder":"","file":"index.html","objects":[1]})"));
+    EXPECT_EQ(pages[1], nlohmann::json::parse(
+                            R"({"name":"summer","title":"Summer album","folder":"albums","file":"summer.html",
+                                "objects":[2]})"));
+    EXPECT_EQ(pages[2], nlohmann::json::parse(
+                            R"({"name":"north","title":"Up north","folder":"travel/far","file":"north.html",
+                                "objects":[]})"));
+    const nlohmann::json shown = nlohmann::json::parse(Run({L"show", project}).output);
+    EXPECT_EQ(shown["pages"][1]["objects"][0]["gallery"]["spacing"], 7) << "the gallery set from the JSON";
+}
+
+TEST_F(SitePages, EachGallerySeesTheOtherPagesFromItsOwnPage) {
+    const struct {
+        const wchar_t* object;
+        const char* links[3];
+    } cases[] = {
+        {L"1", {"./index.html", "./albums/summer.html", "./travel/far/north.html"}},
+        {L"2", {"../index.html", "./summer.html", "../travel/far/north.html"}},
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json pages = Pages({L"--object", c.object});
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(pages[i]["url"], c.links[i]) << "object " << ToUtf8(c.object) << ", page " << i;
+    }
+}
+
+TEST_F(SitePages, PublishingWritesEveryPageInItsFolder) {
+    const CString site = folder.File(L"out");
+    const HostRun run = Run({L"publish", project, site});
+    for (const wchar_t* page : {L"index.html", L"albums\\summer.html", L"travel\\far\\north.html"}) {
+        const CString path = site + L"\\" + page;
+        ASSERT_TRUE(FileExists(path)) << ToUtf8(path);
+        EXPECT_NE(run.output.find(ToUtf8(page).substr(ToUtf8(page).rfind('\\') + 1)), std::string::npos);
+    }
+    EXPECT_NE(ReadFileBytes(site + L"\\albums\\summer.html").find("<title>Summer album</title>"), std::string::npos);
+    EXPECT_TRUE(FileExists(site + L"\\albums\\jquery.montage.min.js")) << "the gallery's files beside its page";
+}
+
+TEST_F(SitePages, RemovingAPageTakesItsGalleriesAlong) {
+    Run({L"page", project, L"gallery", L"north", L"--folder", L"travel\\far"});
+    EXPECT_EQ(Pages()[2]["objects"], nlohmann::json::parse("[3]"));
+    Run({L"page", project, L"remove", L"SUMMER", L"--folder", L"Albums"});
+    const nlohmann::json pages = Pages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[1]["name"], "north");
+    EXPECT_EQ(nlohmann::json::parse(Run({L"show", project}).output)["pages"].size(), 2u);
+}
+
+}  // namespace

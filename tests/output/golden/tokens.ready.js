@@ -1,0 +1,69 @@
+   var $imgs = $('#$ID$').find('img').hide();
+   var count_$ID$ = 0;
+   var current_$ID$ = 0;
+   $imgs.each(function(i)
+   {
+      var $img = $(this);
+      $('<img/>').bind('load error', function()
+      {
+         ++count_$ID$;
+         if (count_$ID$ === $imgs.length)
+         {
+            $imgs.show();
+            $('#$ID$').montage(
+            {
+               margin: 0,
+               minw: 70,
+               minh: 20,
+               maxh: 250,
+               fillLastRow: false,
+               alternateHeight: true,
+               alternateHeightRange:
+            {
+                  min: 100,
+                  max: 300
+               }
+            });
+            var arrMontage = [
+            { "src" : "images/Tom %26 Jerry.jpg", "href" : "page.html?id=&#36;ID&#36;", "alt" : "\x3C!--\x3Cscript>", "title" : "\x3C!--\x3Cscript>", "description" : "&#36;SETTINGS&#36;"},
+            { "src" : "images/%24SETTINGS%24.jpg", "href" : "", "alt" : "&#36;SETTINGS&#36;", "title" : "&#36;SETTINGS&#36;", "description" : "\x3Ci>&#36;ID&#36;\x3C/i>"}            ];
+            $('#$ID$-loadmore').show().bind('click', function()
+            {
+               var newimgs = '';
+               var start = current_$ID$;
+               var end = Math.min(current_$ID$+2, arrMontage.length);
+               for (var i = start; i < end; i++)
+               {
+                  newimgs += '<a href="' + arrMontage[i].src + '" data-rel="$ID$">';
+                  newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
+                  if (arrMontage[i].title || arrMontage[i].description)
+                  {
+                     newimgs += '<div class="caption">';
+                     if (arrMontage[i].title)
+                     {
+                        newimgs += '<div class="title">' + arrMontage[i].title + '</div>';
+                     }
+                     if (arrMontage[i].description)
+                     {
+                        newimgs += '<div class="description">' + arrMontage[i].description + '</div>';
+                     }
+                     newimgs += '</div>';
+                  }
+                  newimgs += '</a>';
+                  current_$ID$++;
+               }
+               if (current_$ID$ >= arrMontage.length)
+               {
+                  $('#$ID$-loadmore').hide();
+               }
+               var $newimages = $(newimgs);
+               $newimages.imagesLoaded( function()
+               {
+                  $('#$ID$').append($newimages).montage('add', $newimages);
+               });
+            });
+         }
+      }).attr('src',$img.attr('src'));
+   });
+   $("a[data-rel='$ID$']").attr('rel', '$ID$');
+   $('#$ID$').magnificPopup({tClose: "Close $ID$"});
