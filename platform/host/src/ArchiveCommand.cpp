@@ -6,21 +6,11 @@
 #include "ProjectFile.h"
 #include "WholeFiles.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
 constexpr const wchar_t* usage = L"export|import PROJECT --object N FILE";
-
-// Below the page's lowest object, with a gap.
-RECT PlaceBelow(const Page& page) {
-    LONG top = 0;
-    for (const PageObject& object : page.objects)
-        top = std::max(top, object.rect.bottom + 20);
-    const RECT& size = newGalleryRect;
-    return RECT{size.left, top, size.right, top + (size.bottom - size.top)};
-}
 
 void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host) {
     if (index == project.ObjectCount() + 1 && !project.pages.empty()) {

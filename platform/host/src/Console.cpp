@@ -43,6 +43,11 @@ CString OneLine(const CString& line) {
     return shown;
 }
 
+bool IsConsole(DWORD which) {
+    DWORD mode = 0;
+    return GetConsoleMode(GetStdHandle(which), &mode) != 0;
+}
+
 }  // namespace
 
 void WriteOutput(std::string_view utf8) {
@@ -55,4 +60,20 @@ void WriteOutputLine(const CString& line) {
 
 void WriteErrorLine(const CString& line) {
     WriteBytes(STD_ERROR_HANDLE, ToUtf8(OneLine(line)) + "\n");
+}
+
+ProgressLine::ProgressLine() : m_terminal(IsConsole(STD_ERROR_HANDLE)) {}
+
+ProgressLine::~ProgressLine() {
+    if (m_width > 0)
+        WriteBytes(STD_ERROR_HANDLE, "\r" + std::string(static_cast<std::size_t>(m_width), ' ') + "\r");
+}
+
+void ProgressLine::Show(const CString& text) {
+    if (!m_terminal)
+        return;
+    // Blanks cover what a longer line before left.
+    const int blanks = m_width > text.GetLength() ? m_width - text.GetLength() : 0;
+    WriteBytes(STD_ERROR_HANDLE, "\r" + ToUtf8(text) + std::string(static_cast<std::size_t>(blanks), ' '));
+    m_width = text.GetLength();
 }

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwctype>
+#include <vector>
 
 namespace {
 
@@ -76,6 +78,41 @@ CString PathForDisplay(const CString& windowsPath, bool linuxForm) {
             return unixPath;
     }
     return windowsPath;
+}
+
+CString InGivenForms(const CString& message, std::span<const CString> words) {
+    struct Form {
+        CString full;
+        CString given;
+    };
+    std::vector<Form> forms;
+    for (const CString& word : words) {
+        wchar_t full[MAX_PATH] = {};
+        const DWORD length = GetFullPathNameW(word, MAX_PATH, full, nullptr);
+        CString resolved(full);
+        resolved.TrimRight(L'\\');
+        if (length > 0 && length < MAX_PATH && resolved.GetLength() > 3 && resolved != word)
+            forms.push_back({resolved, word});
+    }
+    // The longest first, so a folder's form does not cut a path below it that was given too.
+    std::stable_sort(forms.begin(), forms.end(),
+                     [](const Form& a, const Form& b) { return a.full.GetLength() > b.full.GetLength(); });
+    CString shown = message;
+    for (const Form& form : forms) {
+        CString lower = shown;
+        lower.MakeLower();
+        CString key = form.full;
+        key.MakeLower();
+        for (int at = lower.Find(key); at >= 0; at = lower.Find(key, at + 1)) {
+            const int end = at + key.GetLength();
+            const bool whole = end == lower.GetLength() || !std::iswalnum(lower[end]);
+            if (!whole || (at > 0 && lower[at - 1] != L' ' && lower[at - 1] != L'\''))
+                continue;
+            shown = shown.Left(at) + form.given + shown.Mid(end);
+            lower = lower.Left(at) + form.given + lower.Mid(end);
+        }
+    }
+    return shown;
 }
 
 CString WithTrailingBackslash(const CString& folder) {

@@ -2,6 +2,8 @@
 
 #include <classlib/CString.h>
 
+#include <span>
+
 // Paths reach the host in Linux form (/srv/site, site/out) or Windows form
 // (Z:\srv\site, C:\site); the host works with full Windows paths and shows
 // paths back in the form they came in.
@@ -15,6 +17,12 @@ bool CameInLinuxForm(const CString& given);
 CString LinuxPath(const CString& windowsPath);
 // The Linux path when asked for and known, the Windows path otherwise.
 CString PathForDisplay(const CString& windowsPath, bool linuxForm);
+
+// The message with every full path that a given word resolves to (and the
+// paths below it) written back in the form the word was typed: an error
+// names a path as the user knows it. Words that are no path resolve to
+// nothing the message holds.
+CString InGivenForms(const CString& message, std::span<const CString> words);
 
 CString WithTrailingBackslash(const CString& folder);
 // The text before and after the last backslash or slash.

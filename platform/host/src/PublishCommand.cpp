@@ -3,7 +3,6 @@
 #include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
-#include "Publisher.h"
 
 #include <optional>
 
@@ -21,8 +20,7 @@ void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     Project project = LoadProject(path, host.modules);
     const bool remember = ApplyFolderOptions(args, project.publish);
     SetUpObjects(project);
-    const std::vector<CString> pages = PublishProject(project, FullWindowsPath(siteGiven), host.application,
-                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), host.application);
     if (remember)
         lock->Save(project);
     for (const CString& page : pages)

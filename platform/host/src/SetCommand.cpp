@@ -2,6 +2,7 @@
 #include "GalleryEditing.h"
 #include "GalleryFields.h"
 #include "HostError.h"
+#include "LightboxCatalogue.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
 #include "Utf8.h"
@@ -18,6 +19,7 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
 
     GalleryRecord gallery = ReadGallery(*placed.object);
     const CString previousLightbox = gallery.lightbox;
+    const std::vector<CString> packages = InstalledLightboxPackages(host.application);
     bool optionsGiven = false;
     for (std::size_t i = 1; i < args.Positional().size(); ++i) {
         const CString& assignment = args.Positional()[i];
@@ -30,7 +32,9 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
             throw HostError(L"the pictures are changed with 'swhost images'");
         if (field == nullptr)
             throw HostError(L"unknown gallery field '" + name + L"' (swhost show lists them)");
-        SetFieldFromText(gallery, *field, assignment.Mid(equals + 1));
+        const CString value = assignment.Mid(equals + 1);
+        SetCheckedField(gallery, *field,
+                        field->values == FieldValues::lightbox ? MatchLightboxName(value, packages) : value);
         optionsGiven = optionsGiven || name == L"lightboxOptions";
     }
     FollowLightboxChoice(gallery, previousLightbox, optionsGiven, host.application);
