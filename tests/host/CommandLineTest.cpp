@@ -374,11 +374,60 @@ TEST_F(CommandLineTest, PublishWarnsOfMissingPicturesAndGoesOn) {
     DeleteFileW(picture);
     DeleteFileW(other);
     const HostRun run = RunHost({L"publish", project, folder.File(L"out")});
-    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.exitCode, 2u) << "the site is not complete";
     EXPECT_EQ(run.output, ToUtf8(folder.File(L"out\\index.html")) + "\n");
     EXPECT_EQ(run.errors, "swhost: warning: 2 pictures are missing and were not published: " + ToUtf8(picture) + ", " +
                               ToUtf8(other) + "\n");
     EXPECT_TRUE(FileExists(folder.File(L"out\\index.html")));
+}
+
+// Pictures that are there but do not reach the site: their folder is a
+// file, their copy is held open by another program, their name names no
+// file. Each is named once, and the exit code tells the site is incomplete.
+TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
+    const CString png = folder.File(L"p.png");
+    const CString gif = folder.File(L"g.gif");
+    WriteFileBytes(png, "\x89PNG");
+    WriteFileBytes(gif, "GIF89a");
+    const CString noName = folder.File(L"photos\\");
+    CreateDirectoryW(noName, nullptr);
+    const std::string text = nlohmann::json{
+        {"images",
+         {ToUtf8(picture) + "||||", ToUtf8(png) + "||||", ToUtf8(noName) + "||||", ToUtf8(gif) + "||||",
+          ToUtf8(picture) +
+              "|again|||"}}}.dump();
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(json, text);
+    const CString other = folder.File(L"other.swp");
+    Succeed({L"new", other, L"--gallery", json});
+    const CString site = folder.File(L"out");
+    const std::string noNameLine =
+        "swhost: warning: 1 picture could not be copied into the site: " + ToUtf8(noName) + "\n";
+    const HostRun first = RunHost({L"publish", other, site, L"--folders", L"jpg=images,png=images,gif=anims"});
+    EXPECT_EQ(first.exitCode, 2u);
+    EXPECT_EQ(first.errors, noNameLine);
+
+    // The folder of jpg and png now a file; the published gif held open.
+    DeleteFileW(site + L"\\images\\a.jpg");
+    DeleteFileW(site + L"\\images\\p.png");
+    RemoveDirectoryW(site + L"\\images");
+    WriteFileBytes(site + L"\\images", "a file");
+    WriteFileBytes(gif, "GIF89a, changed");
+    const HANDLE held = CreateFileW(site + L"\\anims\\g.gif", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const HostRun run = RunHost({L"publish", other, site});
+    CloseHandle(held);
+    EXPECT_EQ(run.exitCode, 2u) << run.errors;
+    EXPECT_EQ(run.output, ToUtf8(site + L"\\index.html") + "\n");
+    EXPECT_EQ(run.errors, "swhost: warning: 4 pictures could not be copied into the site: " + ToUtf8(picture) + ", " +
+                              ToUtf8(png) + ", " + ToUtf8(noName) + " and 1 more\n");
+    EXPECT_EQ(ReadFileBytes(site + L"\\images"), "a file");
+
+    // With the folder free again all but the nameless picture are there.
+    DeleteFileW(site + L"\\images");
+    const HostRun whole = RunHost({L"publish", other, site});
+    EXPECT_EQ(whole.exitCode, 2u) << "the picture without a name is never published";
+    EXPECT_EQ(whole.errors, noNameLine);
 }
 
 TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {

@@ -73,12 +73,11 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
 }
 
-std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
-                                            const HostApplication& application) {
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, HostContext& host) {
     PublishedSite site;
     {
         ProgressLine line;
-        site = PublishProject(project, siteFolder, application, [&line](int copied, int total) {
+        site = PublishProject(project, siteFolder, host.application, [&line](int copied, int total) {
             CString text;
             text.Format(L"publishing: %d of %d pictures copied", copied, total);
             line.Show(text);
@@ -86,6 +85,10 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
     }
     if (!site.missingPictures.empty())
         WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
+    if (!site.unpublishedPictures.empty())
+        WriteErrorLine(L"swhost: warning: " + DescribeUnpublishedPictures(site.unpublishedPictures));
+    if (!site.Complete())
+        host.exitCode = incompleteSiteExitCode;
     return site.pages;
 }
 

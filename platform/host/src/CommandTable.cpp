@@ -34,7 +34,7 @@ int RunCommandLine(std::span<const CString> words, HostContext& host) {
     for (const CommandEntry& command : commands) {
         if (words.front() == command.name) {
             command.run(words.subspan(1), host);
-            return 0;
+            return host.exitCode;
         }
     }
     throw HostError(L"unknown command '" + words.front() + L"' (see swhost --help)");

@@ -7,11 +7,17 @@
 class HostApplication;
 class ModuleSet;
 
-// What every command works with: the installation and its modules.
+// What every command works with: the installation and its modules, and
+// the exit code of a command that ends without an error.
 struct HostContext {
     const HostApplication& application;
     ModuleSet& modules;
+    int exitCode = 0;
 };
+
+// The exit code of a publication that wrote the site without some of its
+// pictures (errors end with 1).
+inline constexpr int incompleteSiteExitCode = 2;
 
 // Runs the command the first word names; returns the exit code. Failures
 // raise HostError (or pass the class library's exceptions), before any

@@ -38,7 +38,7 @@ void RunDemoCommand(std::span<const CString> words, HostContext& host) {
 
     const DemoCollection collection = LoadDemoCollection(host.application);
     Project project = DemoProject(collection, host);
-    const std::vector<CString> pages = PublishShowingProgress(project, site, host.application);
+    const std::vector<CString> pages = PublishShowingProgress(project, site, host);
     const std::string credits = CreditsPage(collection);
     WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
     const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);

@@ -25,7 +25,9 @@ Usage:
       Adds pictures, removes them all, prints their entries as JSON, or copies them
       into DIR and points the gallery at the copies. A folder adds its .gif, .jpg, .jpeg,
       .png and .webp files; a picture the gallery holds already is skipped, and 'add' says
-      how many it added and skipped.
+      how many it added and skipped. Web addresses (http:// or https://) are taken as they
+      are, and collect leaves them so; a file of DIR that is not the picture keeps its
+      name, and the picture gets a free numbered one (name-2.jpg).
   swhost images PROJECT [--object N] add FILE [--title TEXT] [--description TEXT]
                 [--link ADDRESS] [--target WINDOW]
       Adds one picture with its caption texts and link (swhost --help fields explains them).
@@ -47,7 +49,8 @@ Usage:
       object N gives it: relative to N's page, in the "./" or "../" form.
   swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       Publishes every page into OUTDIR and prints the pages' paths. Folder options given
-      are kept in the project for the next publishing.
+      are kept in the project for the next publishing. Pictures that are missing or could
+      not be copied into the site are named in a warning, and the exit code is then 2.
   swhost preview PROJECT OUT.bmp [--object N] [--size WxH]
       Paints the object's placeholder as the editor shows it (white background) into a
       24-bit BMP and prints its path. The size defaults to the object's rectangle, or

@@ -130,6 +130,13 @@ CString FileNamePart(const CString& path) {
     return path.Mid(LastSeparator(path) + 1);
 }
 
+CString NumberedFileName(const CString& name, int number) {
+    const int dot = name.ReverseFind(L'.');
+    CString suffix;
+    suffix.Format(L"-%d", number);
+    return dot < 0 ? name + suffix : name.Left(dot) + suffix + name.Mid(dot);
+}
+
 bool IsPlainFileName(const CString& name) {
     return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0 &&
            !IsDeviceName(name);

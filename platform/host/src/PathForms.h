@@ -28,6 +28,9 @@ CString WithTrailingBackslash(const CString& folder);
 // The text before and after the last backslash or slash.
 CString FolderPart(const CString& path);
 CString FileNamePart(const CString& path);
+// "stem-number.ext": the name a file takes when its own is taken, the
+// number before the last extension.
+CString NumberedFileName(const CString& name, int number);
 // A plain name: not empty, not "." or "..", no separator, drive or wildcard,
 // and no device name.
 bool IsPlainFileName(const CString& name);

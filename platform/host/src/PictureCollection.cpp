@@ -22,14 +22,6 @@ bool Exists(const CString& path) {
     return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
-// "stem-number.ext", the form a picture takes when its own name is taken.
-CString NumberedName(const CString& name, int number) {
-    const int dot = name.ReverseFind(L'.');
-    CString suffix;
-    suffix.Format(L"-%d", number);
-    return dot < 0 ? name + suffix : name.Left(dot) + suffix + name.Mid(dot);
-}
-
 }  // namespace
 
 void CollectPictures(ISitewrightExtension& object, const CString& folder) {
@@ -60,7 +52,7 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
         if (move.from.CompareNoCase(target + move.name) == 0 || !Exists(target + move.name))
             continue;
         for (int number = 2;; ++number) {
-            const CString candidate = NumberedName(move.name, number);
+            const CString candidate = NumberedFileName(move.name, number);
             const CString key = Lower(candidate);
             if (byName.count(key) == 0 && numbered.count(key) == 0 && !Exists(target + candidate)) {
                 numbered.insert(key);

@@ -20,7 +20,7 @@ void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     Project project = LoadProject(path, host.modules);
     const bool remember = ApplyFolderOptions(args, project.publish);
     SetUpObjects(project);
-    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), host.application);
+    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), host);
     if (remember)
         lock->Save(project);
     for (const CString& page : pages)

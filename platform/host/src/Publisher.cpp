@@ -5,10 +5,10 @@
 #include "Fragments.h"
 #include "HostApplication.h"
 #include "HostError.h"
-#include "ImageFiles.h"
 #include "ObjectSetup.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
+#include "PublishedPictures.h"
 #include "WholeFiles.h"
 
 #include <classlib/CStringArray.h>
@@ -38,18 +38,6 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// The object's pictures that publishing copies: those not given by web address.
-std::vector<CString> LocalPictures(ISitewrightExtension& object) {
-    std::vector<CString> files;
-    const int assets = object.GetAssetCount();
-    for (int i = 0; i < assets; ++i) {
-        const CString file = object.GetAssetFileName(i);
-        if (!file.IsEmpty() && !IsWebAddress(file))
-            files.push_back(file);
-    }
-    return files;
-}
-
 // Each local picture of the project that is not there, once, in the order
 // the pages show them.
 std::vector<CString> MissingPictures(const Project& project) {
@@ -72,8 +60,28 @@ struct Progress {
     int total = 0;
 };
 
+// Each picture that is there but did not reach the site, once.
+struct Unpublished {
+    std::vector<CString>& pictures;
+    std::set<CString> seen;  // lower case
+
+    void Check(ISitewrightExtension& object, const CString& root, const PublishSettings& settings) {
+        for (const CString& file : LocalPictures(object)) {
+            if (GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES)
+                continue;  // missing: told apart
+            const CString subFolder = SubFolderFor(settings.subFolders, file);
+            if (ReachedTheSite(file, subFolder.IsEmpty() ? root : root + subFolder + L"\\"))
+                continue;
+            CString key = file;
+            key.MakeLower();
+            if (seen.insert(key).second)
+                pictures.push_back(file);
+        }
+    }
+};
+
 CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
-                    Progress& progress) {
+                    Progress& progress, Unpublished& unpublished) {
     const PublishSettings& settings = project.publish;
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
     // Beyond this the files below the page cannot be reached by their paths
@@ -109,7 +117,25 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     const std::string html =
         AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
     WriteWholeFile(path, html.data(), html.size());
+    // Copies fail without a word from the objects: a sub-folder that is a
+    // file, a target held open, a name that names no file.
+    const CString pictureRoot = settings.rootFolder.IsEmpty() ? pageFolder : WithTrailingBackslash(settings.rootFolder);
+    for (PageObject& object : page.objects)
+        unpublished.Check(*object.object, pictureRoot, settings);
     return path;
+}
+
+// Their count and the first few.
+CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* one, const wchar_t* many) {
+    constexpr std::size_t named = 3;
+    const int count = static_cast<int>(pictures.size());
+    CString line;
+    line.Format(count == 1 ? one : many, count);
+    for (std::size_t i = 0; i < pictures.size() && i < named; ++i)
+        line += (i == 0 ? L"" : L", ") + pictures[i];
+    if (pictures.size() > named)
+        line.AppendFormat(L" and %d more", static_cast<int>(pictures.size() - named));
+    return line;
 }
 
 }  // namespace
@@ -123,22 +149,19 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
             progress.total += static_cast<int>(LocalPictures(*object.object).size());
     PublishedSite site;
     site.missingPictures = MissingPictures(project);
+    Unpublished unpublished{site.unpublishedPictures, {}};
     report(0, progress.total);
     for (Page& page : project.pages)
-        site.pages.push_back(PublishPage(project, page, folder, application, progress));
+        site.pages.push_back(PublishPage(project, page, folder, application, progress, unpublished));
     return site;
 }
 
 CString DescribeMissingPictures(const std::vector<CString>& missing) {
-    constexpr std::size_t named = 3;
-    const int count = static_cast<int>(missing.size());
-    CString line;
-    line.Format(count == 1 ? L"%d picture is missing and was not published: "
-                           : L"%d pictures are missing and were not published: ",
-                count);
-    for (std::size_t i = 0; i < missing.size() && i < named; ++i)
-        line += (i == 0 ? L"" : L", ") + missing[i];
-    if (missing.size() > named)
-        line.AppendFormat(L" and %d more", static_cast<int>(missing.size() - named));
-    return line;
+    return DescribePictures(missing, L"%d picture is missing and was not published: ",
+                            L"%d pictures are missing and were not published: ");
+}
+
+CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished) {
+    return DescribePictures(unpublished, L"%d picture could not be copied into the site: ",
+                            L"%d pictures could not be copied into the site: ");
 }

@@ -14,8 +14,9 @@ class HostApplication;
 // page's folder, then the files the objects asked the host to include
 // (copied from the program folder to where their tags point), and last the
 // page itself. A local picture that is missing does not stop it: the
-// objects skip what they cannot copy, and the site lists it. The callback
-// hears how many of the project's local pictures have been copied: none
+// objects skip what they cannot copy, and the site lists it, as it lists
+// a picture that is there but whose copy is not in the site afterwards.
+// The callback hears how many of the project's local pictures have been copied: none
 // before the first object, then after each object's CopyFiles.
 using ProgressCallback = std::function<void(int copied, int total)>;
 
@@ -24,6 +25,10 @@ struct PublishedSite {
     std::vector<CString> pages;
     // Each local picture that was not there, once, as the gallery holds it.
     std::vector<CString> missingPictures;
+    // Each local picture that was there but did not reach the site, once.
+    std::vector<CString> unpublishedPictures;
+
+    bool Complete() const noexcept { return missingPictures.empty() && unpublishedPictures.empty(); }
 };
 
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
@@ -31,6 +36,8 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
 
 // One line about the missing pictures: their count and the first few.
 CString DescribeMissingPictures(const std::vector<CString>& missing);
+// The same about the pictures that did not reach the site.
+CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished);
 
 // The longest path of a published page: the system's own limit on some of
 // the machines the host runs on (the length of a path in bytes, less room
