@@ -4,7 +4,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { copyFileSync, mkdirSync } from 'node:fs';
-import { host } from './support/host.mjs';
+import { host, runHost } from './support/host.mjs';
 import { makePictures } from './support/pictures.mjs';
 import { openWorkspace } from './support/site.mjs';
 import {
@@ -113,9 +113,13 @@ test('a title with quotes and a description with a line break render as typed', 
 
 test('a picture whose file is missing does not hide the gallery', async () => {
   const missing = ws.file('pictures', 'gone.jpg');
-  const url = await publishGallery('missing', {
+  ws.writeJson('missing.json', {
     images: [pictures[0], missing, pictures[2], pictures[3]].map((file) => `${file}||||`),
   });
+  await host('new', ws.file('missing.swp'), '--gallery', ws.file('missing.json'));
+  const published = await runHost('publish', ws.file('missing.swp'), ws.file('missing'));
+  assert.equal(published.code, 2, 'the site is published, incomplete');
+  const url = ws.url('missing/index.html');
   await ws.withPage('missing picture', async (page) => {
     await page.goto(url);
     await waitForPictures(page, ID, 4);
