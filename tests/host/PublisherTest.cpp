@@ -30,6 +30,7 @@ protected:
     // Copied and total pictures, as publishing reports them.
     std::vector<std::pair<int, int>> progress;
     std::vector<CString> missing;
+    std::vector<CString> unpublished;
 
     void SetUp() override {
         Page& page = project.pages.emplace_back();
@@ -65,6 +66,7 @@ protected:
         EXPECT_EQ(site.pages.size(), project.pages.size());
         EXPECT_EQ(site.pages.at(0), folder.File(L"site\\index.html"));
         missing = site.missingPictures;
+        unpublished = site.unpublishedPictures;
         return ReadFileBytes(folder.File(L"site\\index.html"));
     }
 };
@@ -159,6 +161,21 @@ TEST_F(PublisherTest, MissingPicturesAreListedOnceAndTheRestIsPublished) {
     Publish();
     EXPECT_EQ(missing, (std::vector<CString>{gone, folder.File(L"lost.png")}));
     EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a.jpg")));
+}
+
+// Each gallery names its own pictures: a gallery of a later page in the
+// same folder replaces an earlier gallery's picture of the same name.
+TEST_F(PublisherTest, APictureReplacedByAnotherPagesIsReported) {
+    Page& second = project.pages.emplace_back();
+    second.name = L"more";
+    second.fileName = L"more.html";
+    CreateDirectoryW(folder.File(L"other"), nullptr);
+    WriteFileBytes(folder.File(L"other\\a.jpg"), "another picture");
+    AddGallery(1, {0, 0, 960, 600}, {Picture(L"a.jpg"), Picture(L"b.jpg")});
+    AddGallery(2, {0, 0, 960, 600}, {folder.File(L"other\\a.jpg") + L"||||", Picture(L"b.jpg")}, 1);
+    Publish();
+    EXPECT_EQ(unpublished, std::vector<CString>{folder.File(L"a.jpg")});
+    EXPECT_TRUE(missing.empty());
 }
 
 TEST(DescribeMissingPicturesTest, CountsThemAndNamesTheFirstFew) {

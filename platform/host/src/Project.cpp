@@ -13,6 +13,10 @@ int Project::ObjectCount() const noexcept {
     return count;
 }
 
+CString PageFolderIn(const CString& siteFolder, const Page& page) {
+    return page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
+}
+
 const Page& Project::PageHolding(const PageObject& placed) const {
     for (const Page& page : pages) {
         for (const PageObject& object : page.objects) {

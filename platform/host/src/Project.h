@@ -40,6 +40,10 @@ struct Page {
     CString footer;
 };
 
+// The folder a page is published to below the site's folder (which ends
+// with a backslash), with its own trailing backslash.
+CString PageFolderIn(const CString& siteFolder, const Page& page);
+
 struct Project {
     std::vector<Page> pages;
     PublishSettings publish;

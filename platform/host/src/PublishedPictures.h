@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Project.h"
+
 #include <SitewrightInterface.h>
 
 #include <classlib/CString.h>
@@ -10,9 +12,19 @@
 // address.
 std::vector<CString> LocalPictures(ISitewrightExtension& object);
 
-// Whether a picture that is there reached the folder publishing sends it
-// to: that folder holds a copy with the source's size and last-write time
-// (copies keep them) under the picture's own name or, when that was taken,
-// under one of its numbered forms "stem-2.ext", "stem-3.ext", ... A name
-// that names no file in a folder never reaches it.
-bool ReachedTheSite(const CString& picture, const CString& folder);
+// The local pictures of a published project that did not reach the site,
+// each named once, in the order the pages show them.
+struct PictureCheck {
+    // Not there at their source.
+    std::vector<CString> missing;
+    // There, but the folder publishing sends them to holds no copy with the
+    // source's size and last-write time (copies keep them) under the
+    // picture's name or, when that was taken, one of its numbered forms
+    // "stem-2.ext", "stem-3.ext", ... A name that names no file never
+    // arrives.
+    std::vector<CString> unpublished;
+};
+
+// After every page is published below siteFolder (with its trailing
+// backslash): a later page's copy may have replaced an earlier one's.
+PictureCheck CheckPublishedPictures(const Project& project, const CString& siteFolder);

@@ -15,7 +15,7 @@
 
 #include <windows.h>
 
-#include <set>
+#include <utility>
 
 namespace {
 
@@ -38,52 +38,16 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// Each local picture of the project that is not there, once, in the order
-// the pages show them.
-std::vector<CString> MissingPictures(const Project& project) {
-    std::vector<CString> missing;
-    std::set<CString> seen;
-    for (const Page& page : project.pages)
-        for (const PageObject& object : page.objects)
-            for (const CString& file : LocalPictures(*object.object)) {
-                CString key = file;
-                key.MakeLower();
-                if (seen.insert(key).second && GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES)
-                    missing.push_back(file);
-            }
-    return missing;
-}
-
 struct Progress {
     const ProgressCallback& report;
     int copied = 0;
     int total = 0;
 };
 
-// Each picture that is there but did not reach the site, once.
-struct Unpublished {
-    std::vector<CString>& pictures;
-    std::set<CString> seen;  // lower case
-
-    void Check(ISitewrightExtension& object, const CString& root, const PublishSettings& settings) {
-        for (const CString& file : LocalPictures(object)) {
-            if (GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES)
-                continue;  // missing: told apart
-            const CString subFolder = SubFolderFor(settings.subFolders, file);
-            if (ReachedTheSite(file, subFolder.IsEmpty() ? root : root + subFolder + L"\\"))
-                continue;
-            CString key = file;
-            key.MakeLower();
-            if (seen.insert(key).second)
-                pictures.push_back(file);
-        }
-    }
-};
-
 CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
-                    Progress& progress, Unpublished& unpublished) {
+                    Progress& progress) {
     const PublishSettings& settings = project.publish;
-    const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
+    const CString pageFolder = PageFolderIn(siteFolder, page);
     // Beyond this the files below the page cannot be reached by their paths
     // everywhere the host runs; refused before any folder is made.
     if (pageFolder.GetLength() + page.fileName.GetLength() > longestPublishedPath) {
@@ -117,11 +81,6 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     const std::string html =
         AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
     WriteWholeFile(path, html.data(), html.size());
-    // Copies fail without a word from the objects: a sub-folder that is a
-    // file, a target held open, a name that names no file.
-    const CString pictureRoot = settings.rootFolder.IsEmpty() ? pageFolder : WithTrailingBackslash(settings.rootFolder);
-    for (PageObject& object : page.objects)
-        unpublished.Check(*object.object, pictureRoot, settings);
     return path;
 }
 
@@ -148,11 +107,15 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
         for (const PageObject& object : page.objects)
             progress.total += static_cast<int>(LocalPictures(*object.object).size());
     PublishedSite site;
-    site.missingPictures = MissingPictures(project);
-    Unpublished unpublished{site.unpublishedPictures, {}};
     report(0, progress.total);
     for (Page& page : project.pages)
-        site.pages.push_back(PublishPage(project, page, folder, application, progress, unpublished));
+        site.pages.push_back(PublishPage(project, page, folder, application, progress));
+    // Copies fail without a word from the objects: a picture that is not
+    // there, a sub-folder that is a file, a target held open, a name that
+    // names no file.
+    PictureCheck check = CheckPublishedPictures(project, folder);
+    site.missingPictures = std::move(check.missing);
+    site.unpublishedPictures = std::move(check.unpublished);
     return site;
 }
 
