@@ -15,6 +15,7 @@
 #include "SeedCorpus.h"
 
 #include <ModuleSet.h>
+#include <Utf8.h>
 
 #include <classlib/ModulePath.h>
 
@@ -68,13 +69,6 @@ void PrintFinding(std::uint64_t index, const char* kind, const std::string& why)
     std::printf("finding: input %llu (%s): %s\n", static_cast<unsigned long long>(index), kind, why.c_str());
 }
 
-std::string Narrow(const CString& text) {
-    std::string narrow;
-    for (int i = 0; i < text.GetLength(); ++i)
-        narrow += text[i] < 0x80 ? static_cast<char>(text[i]) : '?';
-    return narrow;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +103,7 @@ int main(int argc, char** argv) {
         ++(project ? tally.projects : tally.galleries);
         if (verdict.kind == Verdict::finding) {
             ++tally.findings;
-            PrintFinding(index, kind, Narrow(verdict.why));
+            PrintFinding(index, kind, ToUtf8(verdict.why));
         } else {
             ++(verdict.kind == Verdict::loaded ? tally.loaded : tally.refused);
         }
