@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <set>
 #include <utility>
 
 namespace {
@@ -38,6 +39,34 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
+// The pages of each folder, to tell the pages whose objects hold a picture
+// named like a page beside theirs: only their objects are handed the site
+// structure, which is as long as the project has pages.
+class PageFiles {
+public:
+    explicit PageFiles(const Project& project) {
+        for (const Page& page : project.pages)
+            m_files.insert(Key(page, page.fileName));
+    }
+
+    bool AnyPictureNamedLikeOneBeside(const Page& page) const {
+        for (const PageObject& object : page.objects)
+            for (const CString& file : LocalPictures(*object.object))
+                if (m_files.count(Key(page, FileNamePart(file))) != 0)
+                    return true;
+        return false;
+    }
+
+private:
+    static CString Key(const Page& page, const CString& name) {
+        CString key = page.folder + L"\\" + name;
+        key.MakeLower();
+        return key;
+    }
+
+    std::set<CString> m_files;  // lower case: the folder, a backslash, the file name
+};
+
 struct Progress {
     const ProgressCallback& report;
     int copied = 0;
@@ -45,7 +74,7 @@ struct Progress {
 };
 
 CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
-                    Progress& progress) {
+                    const PageFiles& pageFiles, Progress& progress) {
     const PublishSettings& settings = project.publish;
     const CString pageFolder = PageFolderIn(siteFolder, page);
     // Beyond this the files below the page cannot be reached by their paths
@@ -61,7 +90,8 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     // The objects keep their pictures off the names of the pages they see
     // beside theirs, which are written after the pictures. Taken back after
     // the page, so only one page's objects hold a copy of the whole site.
-    if (!page.objects.empty())
+    const bool handed = pageFiles.AnyPictureNamedLikeOneBeside(page);
+    if (handed)
         HandSiteStructure(project, page);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
@@ -76,7 +106,8 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     std::vector<CString> includeTags;
     for (int i = 0; i < includes.GetSize(); ++i)
         includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
-    TakeSiteStructureBack(page);
+    if (handed)
+        TakeSiteStructureBack(page);
     const CString path = pageFolder + page.fileName;
     const std::string html =
         AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
@@ -108,8 +139,9 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
             progress.total += static_cast<int>(LocalPictures(*object.object).size());
     PublishedSite site;
     report(0, progress.total);
+    const PageFiles pageFiles(project);
     for (Page& page : project.pages)
-        site.pages.push_back(PublishPage(project, page, folder, application, progress));
+        site.pages.push_back(PublishPage(project, page, folder, application, pageFiles, progress));
     // Copies fail without a word from the objects: a picture that is not
     // there, a sub-folder that is a file, a target held open, a name that
     // names no file.
