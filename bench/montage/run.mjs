@@ -36,8 +36,9 @@ const MEASURED = LIBRARIES.filter(
   (library, i) => i === 0 || !args.peers || args.peers.split(',').some((word) => library.name.includes(word)),
 );
 
+// One link a line, as published pages write them.
 const links = (pictures, first) =>
-  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('');
+  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('\n');
 
 function benchPage(library, count) {
   return `<!doctype html>
@@ -162,18 +163,29 @@ const context = await browser.newContext({ viewport: { width: 1400, height: 900 
 const results = [];
 try {
   for (const count of SIZES) {
+    // The first run of each library warms the browser's caches and is not
+    // counted, unless it took so long that repeating it would take minutes.
+    // The counted runs take turns, so a machine busy with other work slows
+    // every library alike rather than whichever was measured then.
+    const runs = new Map();
     for (const library of MEASURED) {
-      // The first run warms the browser's caches and is not counted, unless
-      // it took so long that repeating it would take minutes.
       const first = await runOnce(context, server.origin, dir, library, count, 0);
-      const runs = [];
-      if (first.layout.drawn > SLOW_MS) runs.push(first);
-      else for (let run = 1; run <= RUNS; run++) runs.push(await runOnce(context, server.origin, dir, library, count, run));
-      const pick = (f) => median(runs.map(f));
+      runs.set(library, first.layout.drawn > SLOW_MS ? [first] : []);
+    }
+    for (let run = 1; run <= RUNS; run++) {
+      for (const library of MEASURED) {
+        const done = runs.get(library);
+        if (done.length === run - 1) done.push(await runOnce(context, server.origin, dir, library, count, run));
+      }
+      process.stderr.write(`${count} pictures: run ${run} of ${RUNS}\n`);
+    }
+    for (const library of MEASURED) {
+      const done = runs.get(library);
+      const pick = (f) => median(done.map(f));
       results.push({
         count,
         library,
-        runs: runs.length,
+        runs: done.length,
         figures: {
           'layout geometry ms': pick((r) => r.layout.geometry),
           'layout drawn ms': pick((r) => r.layout.drawn),
@@ -185,7 +197,6 @@ try {
           'rows moved': pick((r) => r.moved),
         },
       });
-      process.stderr.write(`measured ${library.name}, ${count} pictures\n`);
     }
   }
 } finally {
