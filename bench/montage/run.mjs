@@ -168,14 +168,15 @@ try {
     // The counted runs take turns, so a machine busy with other work slows
     // every library alike rather than whichever was measured then.
     const runs = new Map();
+    const slow = new Set();
     for (const library of MEASURED) {
       const first = await runOnce(context, server.origin, dir, library, count, 0);
-      runs.set(library, first.layout.drawn > SLOW_MS ? [first] : []);
+      if (first.layout.drawn > SLOW_MS) slow.add(library);
+      runs.set(library, slow.has(library) ? [first] : []);
     }
     for (let run = 1; run <= RUNS; run++) {
       for (const library of MEASURED) {
-        const done = runs.get(library);
-        if (done.length === run - 1) done.push(await runOnce(context, server.origin, dir, library, count, run));
+        if (!slow.has(library)) runs.get(library).push(await runOnce(context, server.origin, dir, library, count, run));
       }
       process.stderr.write(`${count} pictures: run ${run} of ${RUNS}\n`);
     }
