@@ -1,6 +1,25 @@
 #include "core/SitewrightExtension.h"
 
-CSitewrightExtension::CSitewrightExtension() : position{} {
+#include <cwchar>
+#include <memory>
+
+namespace {
+
+// The last site structure text given to any object of the module, shared
+// while an object holds it. Calls come from one thread (the host's).
+std::shared_ptr<const CString> SharedSiteStructure(const wchar_t* xml) {
+    static std::weak_ptr<const CString> last;
+    std::shared_ptr<const CString> known = last.lock();
+    if (known && std::wcscmp(known->GetString(), xml) == 0)
+        return known;
+    known = std::make_shared<const CString>(xml);
+    last = known;
+    return known;
+}
+
+}  // namespace
+
+CSitewrightExtension::CSitewrightExtension() : position{}, siteStructureParsed(false) {
     SetDefaults();
 }
 
@@ -24,7 +43,17 @@ void CSitewrightExtension::GetMinimumSize(int& width, int& height) {
 }
 
 void CSitewrightExtension::SetSiteStructure(const wchar_t* xml) {
-    siteStructure.Parse(xml);
+    siteStructureText = SharedSiteStructure(xml != nullptr ? xml : L"");
+    siteStructureParsed = false;
+    siteStructure.Clear();
+}
+
+CXmlDocument& CSitewrightExtension::GetSiteStructure() {
+    if (!siteStructureParsed && siteStructureText) {
+        siteStructure.Parse(siteStructureText->GetString());
+        siteStructureParsed = true;
+    }
+    return siteStructure;
 }
 
 void CSitewrightExtension::SetID(int value) {

@@ -9,6 +9,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 // One gallery placed on a page: the object the host creates through
 // CreateExtensionObject and drives through its table of virtual operations.
 // The host calls those by their place in the table, so the order of the
@@ -124,7 +126,15 @@ public:
     CStringArray publishFolders;
     CString rootFolder;
     CString sharedFolder;
+    // The site structure as the host's text, shared by every object given
+    // the same text, and parsed into siteStructure when first asked for
+    // (GetSiteStructure): all galleries of a project are told the same
+    // structure, and few of them ever open the property editor.
+    std::shared_ptr<const CString> siteStructureText;
+    bool siteStructureParsed;
     CXmlDocument siteStructure;
+    // The parsed site structure; read it only through here.
+    CXmlDocument& GetSiteStructure();
 
 private:
     // --- Helpers of page output and publishing --------------------------

@@ -5,13 +5,44 @@
 #include "core/Folders.h"
 #include "core/WebAddress.h"
 #include "core/TextView.h"
+#include "publish/CopyBatch.h"
 #include "publish/FolderCopy.h"
 #include "core/PictureNames.h"
 #include "publish/ResourceFile.h"
 
-#include <windows.h>
-
+#include <algorithm>
 #include <string_view>
+#include <vector>
+
+namespace {
+
+// The folders that pictures are copied to, below the publish root: the
+// sub-folder for each picture's extension, made once per publication, as a
+// gallery's pictures share one or two.
+class CPictureFolders {
+public:
+    CPictureFolders(CSitewrightExtension& gallery, const CString& root) : m_gallery(gallery), m_root(root) {}
+
+    // The root, the sub-folder for the file's extension and "\" when there
+    // is one.
+    CString For(const CString& file) {
+        const CString subFolder = m_gallery.GetPublishSubFolder(file);
+        const CString folder = m_root + subFolder;
+        if (std::find(m_made.begin(), m_made.end(), folder) == m_made.end()) {
+            // Also without a sub-folder: the root itself must exist.
+            CreatePath(folder);
+            m_made.push_back(folder);
+        }
+        return subFolder.IsEmpty() ? folder : folder + L"\\";
+    }
+
+private:
+    CSitewrightExtension& m_gallery;
+    const CString m_root;
+    std::vector<CString> m_made;
+};
+
+}  // namespace
 
 int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CString publishFolder(folder);
@@ -21,7 +52,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
 
     // Web addresses are not files to copy. The names are the ones that the
     // page addresses: the same rule, over the same list.
-    const CString root = GetPublishRoot(publishFolder);
+    CCopyBatch copies;
+    CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
     CPictureNames names(images.GetSize());
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
@@ -31,15 +63,15 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         if (!IsPublishableName(name))
             continue;
         const CString source = TextOf(file);
-        const CString target = root + PrepareImagesFolder(root, source) + TextOf(name);
-        CopyFileW(source, target, FALSE);
+        copies.Add(source, pictureFolders.For(source) + TextOf(name));
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {
         const CString destination = PathInFolder(publishFolder, lightbox) + L"\\";
         CreatePath(destination);
         // The package's own settings stay out of the site.
-        CopyFolderEntries(GetLightboxFolder(lightbox), destination, L"lightbox.ini");
+        CopyFolderEntries(GetLightboxFolder(lightbox), destination, L"lightbox.ini", copies);
     }
+    copies.Run();
     return TRUE;
 }

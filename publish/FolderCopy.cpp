@@ -4,15 +4,14 @@
 
 #include <classlib/CFileFind.h>
 
-#include <windows.h>
-
-void CopyFolderTree(const CString& source, const CString& name, const CString& parent) {
+void CopyFolderTree(const CString& source, const CString& name, const CString& parent, CCopyBatch& copies) {
     const CString destination = parent + name + L"\\";
     CreatePath(destination);
-    CopyFolderEntries(source, destination, nullptr);
+    CopyFolderEntries(source, destination, nullptr, copies);
 }
 
-void CopyFolderEntries(const CString& source, const CString& destination, const wchar_t* skippedFile) {
+void CopyFolderEntries(const CString& source, const CString& destination, const wchar_t* skippedFile,
+                       CCopyBatch& copies) {
     CFileFind find;
     BOOL more = find.FindFile(source + L"\\*.*");
     while (more) {
@@ -21,8 +20,8 @@ void CopyFolderEntries(const CString& source, const CString& destination, const 
             continue;
         const CString name = find.GetFileName();
         if (find.IsDirectory())
-            CopyFolderTree(find.GetFilePath(), name, destination);
+            CopyFolderTree(find.GetFilePath(), name, destination, copies);
         else if (skippedFile == nullptr || name != skippedFile)
-            CopyFileW(find.GetFilePath(), destination + name, FALSE);
+            copies.Add(find.GetFilePath(), destination + name);
     }
 }

@@ -1,5 +1,7 @@
 // Makes the README's pictures from a finished build: the published demo in
-// Chromium, and the windows the window tests save (dialogs, the editor preview).
+// Chromium, and the windows the window tests save (dialogs, the editor
+// preview, the property sheet over the host's editor window in a session
+// driven from outside).
 //   node tools/screenshots.mjs        (tools/tilora.sh screenshots)
 
 import { execFileSync } from 'node:child_process';
@@ -45,7 +47,8 @@ function windowPictures() {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'tilora-shots-'));
   try {
     const env = { ...process.env, TILORA_SCREENSHOTS: 'Z:' + folder.replaceAll('/', '\\') };
-    for (const test of ['ui_tests', 'controls_tests', 'dialog_tests', 'preview_tests', 'property_editor_tests']) {
+    const tests = ['ui_tests', 'controls_tests', 'dialog_tests', 'preview_tests', 'edit_session_tests'];
+    for (const test of tests) {
       execFileSync(path.join(buildDir, 'wine-run.sh'), [path.join(buildDir, 'bin', `${test}.exe`)], { env, stdio: 'ignore' });
     }
     for (const bmp of readdirSync(folder).filter((name) => name.endsWith('.bmp'))) {

@@ -102,12 +102,18 @@ case "$job" in
     "$build/wine-run.sh" "$build/bin/swhost.exe" edit "$@"
     ;;
   bench)
-    # Benchmarks that lay out packages of their own sit in folders beside bin/.
-    for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
-      [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
-    done
-    TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
-    node "$root/bench/montage/run.mjs"
+    # Every benchmark's output is also kept, for the closing table of figures.
+    log=$(mktemp)
+    trap 'rm -f "$log"' EXIT
+    {
+      # Benchmarks that lay out packages of their own sit in folders beside bin/.
+      for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
+        [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
+      done
+      TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
+      node "$root/bench/montage/run.mjs"
+    } | tee "$log"
+    node "$root/bench/figures-table.mjs" <"$log"
     ;;
   screenshots)
     TILORA_BUILD="$build" with_display node "$root/tools/screenshots.mjs"

@@ -18,7 +18,7 @@ void CSitewrightExtension::Properties(HWND parent) {
     sheet.AddPage(&imagesPage);
     sheet.AddPage(&optionsPage);
 
-    imagesPage.siteStructure = &siteStructure;
+    imagesPage.siteStructure = &GetSiteStructure();
     imagesPage.images.Copy(images);
     ForEachOptionField(*this, optionsPage, [](const auto& gallery, auto& page) { page = gallery; });
 

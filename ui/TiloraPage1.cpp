@@ -2,6 +2,7 @@
 
 #include "core/ImageEntry.h"
 #include "res/resource.h"
+#include "ui/AddImageDlg.h"
 #include "ui/HelpDocument.h"
 
 #include <classlib/AfxMessageBox.h>
@@ -34,6 +35,8 @@ CString TitleFromPath(const CString& path) {
 
 BEGIN_MESSAGE_MAP(CTiloraPage1, CPropertyPage)
     ON_BN_CLICKED(IDC_ADD_IMAGE, OnAdd)
+    ON_BN_CLICKED(IDC_EDIT_IMAGE, OnEdit)
+    ON_NOTIFY(NM_DBLCLK, IDC_IMAGE_LIST, OnImageListDoubleClick)
     ON_BN_CLICKED(IDC_REMOVE_IMAGE, OnRemove)
     ON_BN_CLICKED(IDC_REMOVE_ALL_IMAGES, OnRemoveAll)
     ON_BN_CLICKED(IDC_MOVE_UP, OnMoveUp)
@@ -88,8 +91,47 @@ DWORD CTiloraPage1::FileDialogError() const {
 }
 
 void CTiloraPage1::OnAdd() {
-    if (::GetKeyState(VK_SHIFT) < 0)
+    if (::GetKeyState(VK_SHIFT) < 0) {
         AddChosenFiles();
+        return;
+    }
+    ImageEntry entry;
+    if (EditInImageDialog(entry))
+        InsertRow(imageList.GetItemCount(), entry);
+}
+
+void CTiloraPage1::OnEdit() {
+    const int row = imageList.GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0)
+        return;
+    ImageEntry entry = ReadRow(row);
+    if (EditInImageDialog(entry))
+        WriteRow(row, entry);
+}
+
+// Wherever the double-click lands, even below the rows, it edits the first
+// selected row.
+void CTiloraPage1::OnImageListDoubleClick(NMHDR*, LRESULT* result) {
+    OnEdit();
+    *result = 0;
+}
+
+bool CTiloraPage1::EditInImageDialog(ImageEntry& entry) {
+    CAddImageDlg dialog;
+    dialog.siteStructure = siteStructure;
+    dialog.imageFile = entry.file;
+    dialog.title = entry.title;
+    dialog.description = entry.description;
+    dialog.link = entry.link;
+    dialog.target = entry.target;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    entry.file = dialog.imageFile;
+    entry.title = dialog.title;
+    entry.description = dialog.description;
+    entry.link = dialog.link;
+    entry.target = dialog.target;
+    return true;
 }
 
 void CTiloraPage1::AddChosenFiles() {

@@ -37,12 +37,17 @@ protected:
 
 private:
     void OnAdd();
+    void OnEdit();
+    void OnImageListDoubleClick(NMHDR* header, LRESULT* result);
     void OnRemove();
     void OnRemoveAll();
     void OnMoveUp();
     void OnMoveDown();
 
     void AddChosenFiles();
+    // Opens the Image dialog on the entry; true, with the entry as the user
+    // left it, after OK.
+    bool EditInImageDialog(ImageEntry& entry);
     void MoveFirstSelectedRow(int step);
 
     ImageEntry ReadRow(int row) const;

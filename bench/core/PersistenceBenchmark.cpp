@@ -1,6 +1,8 @@
 // Stores and loads a gallery of 100,000 pictures through Serialize into a
 // disk file, and moves the same bytes with plain Win32 file calls, in one run.
 // Prints the best of several rounds and the ratio of the two.
+#include "FigureLine.h"
+
 #include "core/SitewrightExtension.h"
 
 #include <classlib/CArchive.h>
@@ -117,9 +119,7 @@ int main() {
     DeleteFileW(plainPath.c_str());
 
     std::printf("gallery of %d pictures, %zu bytes, best of %d rounds\n", pictureCount, bytes.size(), rounds);
-    std::printf("store through Serialize  %8.2f ms   plain WriteFile %8.2f ms   ratio %5.2f\n", store, write,
-                store / write);
-    std::printf("load through Serialize   %8.2f ms   plain ReadFile  %8.2f ms   ratio %5.2f\n", load, read,
-                load / read);
+    PrintFigure("store a gallery of 100,000 pictures", store, "plain WriteFile", write, "at most 3");
+    PrintFigure("load a gallery of 100,000 pictures", load, "plain ReadFile", read, "at most 3");
     return 0;
 }

@@ -1,10 +1,12 @@
 // Publishing a gallery of 2,000 pictures with swhost against copying the
-// same files with cp, in one run. Prints the best of a few rounds of each
-// and their ratio. TILORA_BUILD names the build folder, as for the browser
-// tests.
+// same files with cp, in one run: into a new folder, and again into a folder
+// that holds the same site already. Prints the figures of a few rounds of
+// each and their ratios, with and without the start of swhost (a Wine process),
+// and checks that the published pictures equal the copied ones byte for
+// byte. TILORA_BUILD names the build folder, as for the browser tests.
 
 import { execFile } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
@@ -12,18 +14,44 @@ import { host } from '../../tests/e2e/support/host.mjs';
 
 const run = promisify(execFile);
 const pictureCount = 2000;
-const rounds = 3;
+const rounds = 5;
 const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 
+async function timed(once) {
+  const start = process.hrtime.bigint();
+  await once();
+  return Number(process.hrtime.bigint() - start) / 1e6;
+}
+
+// Each round times a start of swhost (swhost --help) and then the run: the
+// best whole run, and the median of the runs less the start beside them, as
+// a busy machine makes a start vary as much as a publication of unchanged
+// pictures takes.
 async function best(label, once) {
-  let fastest = Infinity;
+  const whole = [];
+  const lessStart = [];
   for (let round = 0; round < rounds; round++) {
-    const start = process.hrtime.bigint();
-    await once(round);
-    fastest = Math.min(fastest, Number(process.hrtime.bigint() - start) / 1e6);
+    const start = await timed(() => host('--help'));
+    whole.push(await timed(() => once(round)));
+    lessStart.push(whole[round] - start);
   }
-  console.log(`${label}: ${fastest.toFixed(0)} ms (best of ${rounds})`);
-  return fastest;
+  const median = lessStart.sort((a, b) => a - b)[Math.floor(rounds / 2)];
+  const fastest = Math.min(...whole);
+  console.log(`${label}: ${fastest.toFixed(0)} ms (best of ${rounds}), ${median.toFixed(0)} ms less starting swhost`);
+  return { whole: fastest, lessStart: median };
+}
+
+function figure(name, ours, baselineName, baseline, aim) {
+  console.log(['figure', name, `${ours.toFixed(0)} ms`, `${baseline.toFixed(0)} ms (${baselineName})`,
+    (ours / baseline).toFixed(2), aim].join('\t'));
+}
+
+// The same names with the same bytes in both folders, and nothing else.
+function sameFiles(published, copied) {
+  const names = readdirSync(copied).sort();
+  const got = readdirSync(published).sort();
+  if (names.join('/') !== got.join('/')) return false;
+  return names.every((name) => readFileSync(path.join(published, name)).equals(readFileSync(path.join(copied, name))));
 }
 
 const work = mkdtempSync(path.join(os.tmpdir(), 'tilora-bench-host-'));
@@ -47,16 +75,21 @@ try {
   const project = path.join(work, 'bench.swp');
   await host('new', project, '--images', pictures);
   const target = (kind, round) => path.join(work, `${kind}${round}`);
+  const publishTo = (folder) => host('publish', project, folder, '--folders', 'js=js,jpg=images');
 
-  const start = await best('starting swhost (swhost --help)', () => host('--help'));
-  const publish = await best('swhost publish', (round) =>
-    host('publish', project, target('site', round), '--folders', 'js=js,jpg=images'));
-  const copy = await best('cp -r of the same files', (round) => run('cp', ['-r', pictures, target('copy', round)]));
+  const first = await best('swhost publish into a new folder', (round) => publishTo(target('site', round)));
+  const again = await best('swhost publish the same site again', () => publishTo(target('site', 0)));
+  let copy = Infinity;
+  for (let round = 0; round < rounds; round++)
+    copy = Math.min(copy, await timed(() => run('cp', ['-r', pictures, target('copy', round)])));
+  console.log(`cp -r of the same files: ${copy.toFixed(0)} ms (best of ${rounds})`);
 
-  const published = readdirSync(path.join(target('site', 0), 'images')).length;
-  if (published !== pictureCount) throw new Error(`only ${published} pictures were published`);
-  console.log(`ratio publish / cp: ${(publish / copy).toFixed(1)}` +
-    ` (${((publish - start) / copy).toFixed(1)} without starting swhost)`);
+  if (!sameFiles(path.join(target('site', 0), 'images'), target('copy', 0)))
+    throw new Error('the published pictures differ from the copied ones');
+  figure('publish 2,000 pictures, new folder', first.whole, 'cp -r', copy, 'at most 4');
+  figure('  the same, less starting swhost', first.lessStart, 'cp -r', copy, 'at most 4');
+  figure('publish 2,000 unchanged pictures again', again.whole, 'cp -r', copy, 'at most 0.5');
+  figure('  the same, less starting swhost', again.lessStart, 'cp -r', copy, 'at most 0.5');
 } finally {
   rmSync(work, { recursive: true, force: true });
 }

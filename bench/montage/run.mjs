@@ -218,3 +218,15 @@ const table = results.map(({ count, library, runs, figures }) => {
 console.log(`Container ${WIDTH}px, target row height ${TARGET}px (150..250), gaps 4px; medians of the runs shown,`);
 console.log(`each with its ratio to the figure of ${LIBRARIES[0].name} for the same number of pictures.`);
 console.table(table);
+
+// The timings again as figure lines for the bench job's closing table: this
+// plug-in's figure against each peer's for the same gallery size.
+for (const { count, library, figures } of results) {
+  if (library === LIBRARIES[0]) continue;
+  const own = results.find((r) => r.count === count && r.library === LIBRARIES[0]).figures;
+  for (const name of Object.keys(figures).filter((key) => key.endsWith(' ms'))) {
+    const [ours, peer] = [own[name], figures[name]];
+    console.log(['figure', `montage, ${count} pictures, ${name.slice(0, -3)}`, `${ours.toFixed(1)} ms`,
+      `${peer.toFixed(1)} ms (${library.name})`, peer > 0 ? (ours / peer).toFixed(2) : '-', '-'].join('\t'));
+  }
+}

@@ -1,6 +1,7 @@
 // Times GetHeaderHtml, GetCSS, GetHtml and GetDocumentReadyScript together
 // for galleries of 1,000, 10,000 and 100,000 pictures, and a copy of a text
 // as long as their output, in one run. Prints the figures and the ratios.
+#include "FigureLine.h"
 #include "FileTree.h"
 #include "LightboxRoot.h"
 #include "PublishTable.h"
@@ -90,5 +91,7 @@ int main() {
                     f.fragments / f.copy);
     std::printf("growth 10,000 -> 100,000 pictures: %.1f (aim: at most 12)\n",
                 figures[2].fragments / figures[1].fragments);
+    PrintFigure("fragments of 100,000 pictures", figures[2].fragments, "copy of as many characters", figures[2].copy,
+                "-");
     return 0;
 }

@@ -221,6 +221,11 @@ TEST_F(CFileFindTest, ListsEveryEntryWithClassicLoop) {
         if (name == L"b.tar.gz") {
             EXPECT_TRUE(find.GetFileTitle() == L"b.tar");
             EXPECT_EQ(find.GetLength(), 2u);
+            FILETIME listed{};
+            ASSERT_TRUE(find.GetLastWriteTime(&listed));
+            WIN32_FILE_ATTRIBUTE_DATA data{};
+            ASSERT_TRUE(GetFileAttributesExW(find.GetFilePath(), GetFileExInfoStandard, &data));
+            EXPECT_EQ(CompareFileTime(&listed, &data.ftLastWriteTime), 0);
         }
     }
     EXPECT_EQ(names, (std::set<std::wstring>{L".", L"..", L"a.txt", L"b.tar.gz", L"sub"}))
@@ -240,6 +245,9 @@ TEST_F(CFileFindTest, PatternsAndNoMatch) {
     EXPECT_FALSE(find.FindFile(PathOf(L"*.gif")));
     EXPECT_FALSE(find.FindNextFile());
     EXPECT_TRUE(find.GetFileName().IsEmpty());
+    FILETIME untouched{7, 7};
+    EXPECT_FALSE(find.GetLastWriteTime(&untouched));
+    EXPECT_EQ(untouched.dwLowDateTime, 7u);
     find.Close();
     EXPECT_FALSE(find.FindFile(PathOf(L"missing\\*.*")));
 }

@@ -1,5 +1,6 @@
 // The colour button and its popup in a dialog from a template, driven by
 // the messages and the real input a person's actions give.
+#include "CaptionStyleDialog.h"
 #include "ModalScript.h"
 #include "TestDialogIds.h"
 #include "TestOwner.h"
@@ -459,10 +460,26 @@ namespace {
 constexpr COLORREF HighlightBackground = RGB(0xFC, 0xF1, 0xC2);
 constexpr COLORREF HighlightFrame = RGB(0xF2, 0x95, 0x36);
 
+// The thread's tooltip window (the open popup's), or null.
+HWND FindTooltips() {
+    HWND tips = nullptr;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM found) -> BOOL {
+            wchar_t name[32] = {};
+            ::GetClassNameW(window, name, 32);
+            if (::lstrcmpiW(name, TOOLTIPS_CLASSW) != 0)
+                return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    return tips;
+}
+
 // Reads the screen: the test program runs under the display lock.
 TEST_F(ColorPicking, TheHotCellIsHighlightedAndEveryCellHasItsNameAsTooltip) {
     Run({[&] {
-             SaveScreenshotIfWanted(dialog.m_hWnd, L"color-button");
              ASSERT_NE(Open(), nullptr);
              PostKey(popupWindow, VK_DOWN);
              PostKey(popupWindow, VK_DOWN);  // cell 0
@@ -483,20 +500,8 @@ TEST_F(ColorPicking, TheHotCellIsHighlightedAndEveryCellHasItsNameAsTooltip) {
              const RECT chosen = CellOf(popup, CUSTOM_BOX);
              EXPECT_EQ(canvas.GetPixel(chosen.left + 3, chosen.bottom - 4), HighlightBackground)
                  << "the opening colour's box";
-             SaveScreenshotIfWanted(canvas, L"color-popup");
 
-             HWND tips = nullptr;
-             ::EnumThreadWindows(
-                 ::GetCurrentThreadId(),
-                 [](HWND window, LPARAM found) -> BOOL {
-                     wchar_t name[32] = {};
-                     ::GetClassNameW(window, name, 32);
-                     if (::lstrcmpiW(name, TOOLTIPS_CLASSW) != 0)
-                         return TRUE;
-                     *reinterpret_cast<HWND*>(found) = window;
-                     return FALSE;
-                 },
-                 reinterpret_cast<LPARAM>(&tips));
+             const HWND tips = FindTooltips();
              ASSERT_NE(tips, nullptr);
              ASSERT_EQ(::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 140);
              for (const int i : {0, 15, 139}) {
@@ -513,6 +518,69 @@ TEST_F(ColorPicking, TheHotCellIsHighlightedAndEveryCellHasItsNameAsTooltip) {
              PostKey(popupWindow, VK_ESCAPE);
          },
          [] {}});
+}
+
+// The mouse resting on a cell brings up the cell's name once the tooltip's
+// delay has passed, over the popup, while the cell stays highlighted.
+TEST(ColorPickerInADialog, ACellTheMouseRestsOnShowsItsNameInATooltip) {
+    constexpr int Rested = 47;
+    TestOwner owner;
+    CCaptionStyleDlg dialog(&owner);
+    HWND popupWindow = nullptr;
+    HWND tips = nullptr;
+    ModalScript script;
+    script
+        .Then([&] {
+            SaveScreenshotIfWanted(dialog.m_hWnd, L"color-button");
+            dialog.MoveClearOfTheOwner();
+            CColorPopup* popup = OpenPopup(dialog.m_hWnd, IDC_TEXT_COLOR);
+            ASSERT_NE(popup, nullptr);
+            popupWindow = popup->m_hWnd;
+            tips = FindTooltips();
+            ASSERT_NE(tips, nullptr);
+            EXPECT_FALSE(::IsWindowVisible(tips));
+            MoveMouseTo(ScreenCenterOf(popupWindow, CellOf(popup, Rested)));
+        })
+        .WaitUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, "the tooltip")
+        .Then([&] {
+            auto* popup = dynamic_cast<CColorPopup*>(CWnd::FromHandlePermanent(popupWindow));
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(popup->GetHotIndex(), Rested);
+            EXPECT_EQ(::GetFocus(), popupWindow) << "the tooltip leaves the keys with the popup";
+            wchar_t text[80] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof(tool);
+            tool.lpszText = text;
+            ASSERT_TRUE(::SendMessageW(tips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
+            EXPECT_STREQ(text, ColorTable[Rested].name);
+
+            RECT dialogRect{};
+            RECT popupRect{};
+            RECT tipRect{};
+            dialog.GetWindowRect(&dialogRect);
+            ::GetWindowRect(popupWindow, &popupRect);
+            ::GetWindowRect(tips, &tipRect);
+            RECT area{};
+            ::UnionRect(&area, &dialogRect, &popupRect);
+            ::UnionRect(&area, &area, &tipRect);
+            ::InflateRect(&area, 8, 8);
+            CBitmapCanvas shot;
+            ASSERT_TRUE(CaptureScreenArea(area, shot));
+            const RECT cell = CellOf(popup, Rested);
+            POINT frame{cell.left, (cell.top + cell.bottom) / 2};
+            ::ClientToScreen(popupWindow, &frame);
+            EXPECT_EQ(shot.GetPixel(frame.x - area.left, frame.y - area.top), HighlightFrame);
+            EXPECT_EQ(shot.GetPixel(tipRect.right - 3 - area.left, tipRect.top + 2 - area.top),
+                      ::GetSysColor(COLOR_INFOBK))
+                << "the tooltip is on the picture, over the popup";
+            SaveScreenshotIfWanted(shot, L"color-popup");
+            PostKey(popupWindow, VK_ESCAPE);
+        })
+        .Then([&] {
+            EXPECT_FALSE(::IsWindow(popupWindow));
+            ClickButton(dialog.m_hWnd, IDCANCEL);
+        });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 }  // namespace

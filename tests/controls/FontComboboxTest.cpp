@@ -1,6 +1,7 @@
 // The font-family list: what it lists from the installed fonts (which vary
 // from machine to machine, so only invariants are checked), the font copies
 // it owns, and its owner-drawn mode.
+#include "CaptionStyleDialog.h"
 #include "ModalScript.h"
 #include "TestDialogIds.h"
 #include "TestOwner.h"
@@ -168,24 +169,45 @@ TEST(FontList, OwnerDrawnEachNameIsDrawnInItsOwnFaceOnTheSelectionColours) {
         for (int x = 0; x < 120; ++x)
             focusPixels += canvas.GetPixel(x, 0) != ::GetSysColor(COLOR_WINDOW);
         EXPECT_GT(focusPixels, 0) << "and a focus rectangle";
-
-        dialog.drawn.SetCurSel(0);
-        dialog.drawn.SendMessage(CB_SHOWDROPDOWN, TRUE);
+        ClickButton(dialog.m_hWnd, IDCANCEL);
     });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Dropped down, the list (a window of its own) shows over the dialog with
+// the chosen face highlighted, each name in its face.
+TEST(FontList, DroppedDownItShowsOverTheDialogFromTheChosenFace) {
+    TestOwner owner;
+    CCaptionStyleDlg dialog(&owner);
+    ModalScript script;
     script.Then([&] {
+        ASSERT_GE(dialog.font.GetCurSel(), 0) << "no Liberation Serif in the prefix";
+        dialog.MoveClearOfTheOwner();
+        dialog.font.SendMessage(CB_SHOWDROPDOWN, TRUE);
         COMBOBOXINFO info{};
         info.cbSize = sizeof(info);
-        ::GetComboBoxInfo(dialog.drawn.m_hWnd, &info);
-        RECT combo{};
+        ASSERT_TRUE(::GetComboBoxInfo(dialog.font.m_hWnd, &info));
+        ASSERT_TRUE(::IsWindowVisible(info.hwndList));
+        RECT dialogRect{};
         RECT list{};
-        dialog.drawn.GetWindowRect(&combo);
+        dialog.GetWindowRect(&dialogRect);
         ::GetWindowRect(info.hwndList, &list);
-        RECT both{};
-        ::UnionRect(&both, &combo, &list);
+        RECT area{};
+        ::UnionRect(&area, &dialogRect, &list);
+        ::InflateRect(&area, 8, 8);
         CBitmapCanvas shot;
-        if (CaptureScreenArea(both, shot))
-            SaveScreenshotIfWanted(shot, L"font-list");
-        dialog.drawn.SendMessage(CB_SHOWDROPDOWN, FALSE);
+        ASSERT_TRUE(CaptureScreenArea(area, shot));
+        RECT chosen{};
+        ASSERT_NE(::SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(dialog.font.GetCurSel()),
+                                 reinterpret_cast<LPARAM>(&chosen)),
+                  LB_ERR);
+        ::MapWindowPoints(info.hwndList, nullptr, reinterpret_cast<POINT*>(&chosen), 2);
+        EXPECT_EQ(shot.GetPixel(chosen.right - 2 - area.left, (chosen.top + chosen.bottom) / 2 - area.top),
+                  ::GetSysColor(COLOR_HIGHLIGHT))
+            << "the chosen face's row, on the list over the dialog";
+        SaveScreenshotIfWanted(shot, L"font-list");
+        dialog.font.SendMessage(CB_SHOWDROPDOWN, FALSE);
+        EXPECT_FALSE(::IsWindowVisible(info.hwndList));
         ClickButton(dialog.m_hWnd, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

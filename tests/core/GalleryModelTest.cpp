@@ -49,7 +49,7 @@ TEST(GalleryDefaults, NewGalleryHoldsTheDefaults) {
     EXPECT_EQ(gallery.publishFolders.GetSize(), 0);
     EXPECT_TRUE(gallery.rootFolder.IsEmpty());
     EXPECT_TRUE(gallery.sharedFolder.IsEmpty());
-    EXPECT_TRUE(gallery.siteStructure.root.tagName.IsEmpty());
+    EXPECT_TRUE(gallery.GetSiteStructure().root.tagName.IsEmpty());
     EXPECT_EQ(gallery.GetDisplayMode(), 1);
 }
 
@@ -72,7 +72,7 @@ TEST(GalleryDefaults, SetDefaultsResetsSettingsButNotPicturesOrHostValues) {
     ASSERT_EQ(gallery.images.GetSize(), 1);
     EXPECT_EQ(gallery.images[0], L"a.jpg|A||||");
     EXPECT_EQ(gallery.rootFolder, L"C:\\Out\\");
-    EXPECT_EQ(gallery.siteStructure.root.children.GetCount(), 1);
+    EXPECT_EQ(gallery.GetSiteStructure().root.children.GetCount(), 1);
 }
 
 struct SplitCase {

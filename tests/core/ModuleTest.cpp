@@ -271,10 +271,11 @@ TEST_F(ModuleObject, SettersReachTheirFields) {
     EXPECT_EQ(fields().rootFolder, L"C:\\Publish\\Root\\");
     EXPECT_EQ(fields().sharedFolder, L"../shared/");
 
+    // Kept as the text, parsed when the property editor first needs it.
     object->SetSiteStructure(L"<site><page name=\"Home\"/><page name=\"News\"/></site>");
-    EXPECT_EQ(fields().siteStructure.root.children.GetCount(), 2);
+    EXPECT_EQ(*fields().siteStructureText, L"<site><page name=\"Home\"/><page name=\"News\"/></site>");
     object->SetSiteStructure(L"<site><page name=\"Only\"/></site>");
-    EXPECT_EQ(fields().siteStructure.root.children.GetCount(), 1);
+    EXPECT_EQ(*fields().siteStructureText, L"<site><page name=\"Only\"/></site>");
 }
 
 TEST_F(ModuleObject, PublishFoldersAreACopyOfTheHostsTable) {

@@ -45,7 +45,12 @@ test('the demo page pages its photographs twelve at a time, with captions and cr
       getComputedStyle(document.querySelector(`#${id} .am-wrapper:nth-child(4) .caption`)).opacity === '1', ID);
     assert.equal(await page.$eval(`#${ID} .am-wrapper:nth-child(4) .title`, (t) => t.textContent), described[3].title);
 
-    await page.goto(ws.url('site/credits.html'));
+    // The licences ask for visible attribution: the page links its credits below the gallery.
+    const credits = page.locator('a[href="credits.html"]');
+    assert.equal(await credits.textContent(), 'Photographs: authors and licences');
+    const gallery = await readContainer(page, ID);
+    assert.ok((await credits.boundingBox()).y >= gallery.bottom, 'the link stands below the gallery');
+    await Promise.all([page.waitForURL(/credits\.html$/), credits.click()]);
     const rows = await page.$$eval('tr', (all) => all.slice(1).map((row) => [...row.cells].map((c) => c.textContent)));
     assert.deepEqual(rows.map((row) => [row[0], row[1]]), described.map((photo) => [photo.title, photo.author]));
   });

@@ -137,8 +137,9 @@ for (const lightbox of PACKAGES) {
 // would address its files under the name with the dot.
 test('a package name with a trailing dot counts as a package that is not installed', async () => {
   const project = ws.file('dotted.swp');
-  await host('new', project, '--images', ...pictures);
-  await host('set', project, 'lightbox=magnificpopup.', 'imagesPerPage=2');
+  // 'set' refuses the name; a gallery given as JSON keeps it as a stored project would.
+  ws.writeJson('dotted.json', { lightbox: 'magnificpopup.', imagesPerPage: 2 });
+  await host('new', project, '--gallery', ws.file('dotted.json'), '--images', ...pictures);
   await host('publish', project, ws.file('dotted'));
   await ws.withPage('dotted package name', async (page) => {
     const missing = [];

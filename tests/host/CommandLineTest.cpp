@@ -71,6 +71,13 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"set", project, L"spacing=4", L"spacing=wide"}, "bad value 'wide' for spacing"},
         {{L"set", project, L"captionTextColor=#GG0000"}, "bad value '#GG0000' for captionTextColor"},
         {{L"set", project, L"spacing=4", L"images=x.jpg"}, "'swhost images'"},
+        {{L"set", project, L"spacing=4", L"spacing=150"},
+         "bad value '150' for spacing: it takes a whole number from 0 to 99"},
+        {{L"set", project, L"captionDisplay=sometimes"}, "it takes 0 (never), 1 (always) or 2 (hover)"},
+        {{L"set", project, L"lightbox=Magnific"},
+         "(colorbox, featherlight, lightbox2, magnificpopup, stripjs); did "
+         "you mean magnificpopup?"},
+        {{L"help", L"commands"}, "usage: swhost --help [fields]"},
         {{L"set", project, L"--object", L"2", L"spacing=1"}, "there is no object 2"},
         {{L"set", project, L"--object", L"two", L"spacing=1"}, "bad value 'two' for --object"},
         {{L"set", project}, "usage: swhost set"},
@@ -88,10 +95,46 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"archive", L"import", project, L"--object", L"1", missing}, "cannot read"},
         {{L"show", project, L"--verbose"}, "'show' has no option --verbose"},
         {{L"frobnicate"}, "unknown command 'frobnicate'"},
+        // Device names, which the system opens as the device whatever the folder.
+        {{L"show", folder.File(L"aux.swp")}, "names the device aux.swp"},
+        {{L"show", L"CON"}, "names the device CON"},
+        {{L"publish", project, folder.File(L"nul\\out")}, "names the device nul"},
+        {{L"publish", project, folder.File(L"out"), L"--folders", L"jpg=com1"}, "bad folder option 'jpg=com1'"},
+        {{L"images", project, L"add", folder.File(L"LPT9.jpg")}, "names the device LPT9.jpg"},
+        {{L"new", folder.File(L"prn.tar.swp")}, "names the device prn.tar.swp"},
+        // The user's own line breaks do not split the error line.
+        {{L"set", project, L"two\nlines=1"}, "unknown gallery field 'two\\nlines'"},
         {{}, "no command given"},
     };
     for (const Case& c : cases)
         ExpectRefused(c.arguments, c.words);
+}
+
+TEST_F(CommandLineTest, ErrorsNameAPathOnceAsItWasTyped) {
+    const CString junk = folder.File(L"junk.swp");
+    WriteFileBytes(junk, "not a project");
+    const std::string linuxJunk = ToUtf8(LinuxPath(junk));
+    const std::string linuxMissing = ToUtf8(LinuxPath(folder.File(L"missing.json")));
+    ASSERT_FALSE(linuxJunk.empty()) << "these tests run under Wine";
+    struct Case {
+        std::vector<CString> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{L"new", folder.File(L"other.swp"), L"--gallery", FromUtf8(linuxMissing)},
+         "swhost: cannot read " + linuxMissing + " (system error 2: "},
+        {{L"show", FromUtf8(linuxJunk)}, "swhost: " + linuxJunk + " is not a swhost project\n"},
+        {{L"publish", project, FromUtf8(linuxJunk + "/out")},
+         "swhost: cannot create the folder " + linuxJunk + "/out (system error 3: "},
+        {{L"show", junk}, "swhost: " + ToUtf8(junk) + " is not a swhost project\n"},
+    };
+    for (const Case& c : cases) {
+        const HostRun run = RunHost(c.arguments);
+        EXPECT_NE(run.exitCode, 0u);
+        EXPECT_EQ(run.errors.rfind(c.line, 0), 0u) << run.errors;
+        EXPECT_EQ(run.errors.find("junk.swp"), run.errors.rfind("junk.swp")) << "named once: " << run.errors;
+        EXPECT_EQ(run.errors.find("missing.json"), run.errors.rfind("missing.json")) << "named once: " << run.errors;
+    }
 }
 
 TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused) {
@@ -103,6 +146,28 @@ TEST_F(CommandLineTest, ADamagedOrMissingProjectIsRefused) {
     WriteFileBytes(project, "not a project");
     ExpectRefused({L"images", project, L"clear"}, "is not a swhost project");
     ExpectRefused({L"show", folder.File(L"none.swp")}, "cannot open the project");
+}
+
+TEST_F(CommandLineTest, NumbersBeyondAFieldAreOutOfRangeNotBadJson) {
+    const CString json = folder.File(L"numbers.json");
+    struct Case {
+        const char* text;
+        const char* words;
+    };
+    for (const Case& c : {Case{"{\"spacing\": 1e400}", "holds a number out of range"},
+                          Case{"{\"spacing\": 99999999999999999999999}", "out of range: a whole number"},
+                          Case{"{\"spacing\": 2147483648}", "out of range: a whole number"},
+                          Case{"{\"captionTextColor\": 4294967296}", "out of range: \"#RRGGBB\""},
+                          Case{"{\"spacing\": 1,}", "is not valid JSON"}}) {
+        WriteFileBytes(json, c.text);
+        ExpectRefused({L"new", folder.File(L"other.swp"), L"--gallery", json}, c.words);
+    }
+}
+
+TEST_F(CommandLineTest, SystemErrorsComeWithTheirDescription) {
+    const CString blocked = folder.File(L"blocked");
+    WriteFileBytes(blocked, "\x01");
+    ExpectRefused({L"images", project, L"collect", blocked + L"\\inner"}, "(system error 3: ");
 }
 
 TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated) {
@@ -118,18 +183,50 @@ TEST_F(CommandLineTest, ANewProjectFromBadJsonIsNotCreated) {
 
 TEST_F(CommandLineTest, SetChangesFieldsByName) {
     Succeed({L"set", project, L"spacing=7", L"captionTextColor=#102030", L"loadMoreBackgroundColor=255",
-             L"loadMoreLabel=More, please", L"lightbox=featherlight"});
+             L"loadMoreLabel=More, please", L"lightbox=FeatherLight", L"captionDisplay=Hover"});
     const nlohmann::json gallery = Gallery(project);
     EXPECT_EQ(gallery["spacing"], 7);
     EXPECT_EQ(gallery["captionTextColor"], "#102030");
     EXPECT_EQ(gallery["loadMoreBackgroundColor"], "#FF0000");
     EXPECT_EQ(gallery["loadMoreLabel"], "More, please");
-    EXPECT_EQ(gallery["lightbox"], "featherlight");
+    EXPECT_EQ(gallery["lightbox"], "featherlight") << "under the package's own name";
+    EXPECT_EQ(gallery["captionDisplay"], 2);
     EXPECT_EQ(gallery["lightboxOptions"], "filter: 'a', type: 'image'") << "the package's own options";
     EXPECT_EQ(gallery["images"], nlohmann::json::array({ToUtf8(picture) + "||||"}));
 
     Succeed({L"set", project, L"lightbox=colorbox", L"lightboxOptions=rel:'x'"});
     EXPECT_EQ(Gallery(project)["lightboxOptions"], "rel:'x'");
+}
+
+TEST_F(CommandLineTest, AFolderAddsItsPicturesOnceAndTheCountsAreTold) {
+    // The project file and a.jpg, already in the gallery, lie in the folder too.
+    for (const wchar_t* name :
+         {L"b.PNG", L"c.webp", L"d.gif", L"e.jpeg", L"f.bmp", L"g.svg", L"notes.txt", L"jpg", L"sub\\h.jpg"})
+        WriteFileBytes(folder.File(name), "\x01");
+    EXPECT_EQ(Succeed({L"images", project, L"add", folder.Path()}).output,
+              "added 4 pictures, skipped 1 already in the gallery\n");
+    EXPECT_EQ(Gallery(project)["images"].get<std::vector<std::string>>(),
+              (std::vector<std::string>{ToUtf8(picture) + "||||", ToUtf8(folder.File(L"b.PNG")) + "||||",
+                                        ToUtf8(folder.File(L"c.webp")) + "||||", ToUtf8(folder.File(L"d.gif")) + "||||",
+                                        ToUtf8(folder.File(L"e.jpeg")) + "||||"}));
+
+    CString shouted = picture;
+    shouted.MakeUpper();
+    EXPECT_EQ(Succeed({L"images", project, L"add", shouted, folder.File(L"f.bmp"), folder.File(L"f.bmp")}).output,
+              "added 1 picture, skipped 2 already in the gallery\n")
+        << "a file named on its own is taken whatever its type, once";
+}
+
+TEST_F(CommandLineTest, OnePictureIsAddedWithItsTexts) {
+    const CString other = folder.File(L"b.jpg");
+    WriteFileBytes(other, "\x01");
+    Succeed({L"images", project, L"add", other, L"--title", L"Bay", L"--description", L"two\nlines", L"--link",
+             L"http://example.invalid/", L"--target", L"_blank"});
+    EXPECT_EQ(Gallery(project)["images"][1], ToUtf8(other) + "|Bay|two\r\nlines|http://example.invalid/|_blank");
+
+    ExpectRefused({L"images", project, L"add", other, L"--title", L"A | B"}, "the picture's title cannot hold a \"|\"");
+    ExpectRefused({L"images", project, L"add", picture, other, L"--title", L"Two"}, "describe a single picture");
+    ExpectRefused({L"images", project, L"clear", L"--link", L"x.html"}, "belong to 'images add'");
 }
 
 TEST_F(CommandLineTest, ShownGalleryMakesAnEqualNewGallery) {
@@ -215,6 +312,20 @@ TEST_F(CommandLineTest, PublishPrintsThePageInTheFormItsFolderCameIn) {
     EXPECT_TRUE(FileExists(folder.File(L"lin\\index.html")));
 }
 
+TEST_F(CommandLineTest, PublishWarnsOfMissingPicturesAndGoesOn) {
+    const CString other = folder.File(L"b.jpg");
+    WriteFileBytes(other, "\x01");
+    Succeed({L"images", project, L"add", other});
+    DeleteFileW(picture);
+    DeleteFileW(other);
+    const HostRun run = RunHost({L"publish", project, folder.File(L"out")});
+    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.output, ToUtf8(folder.File(L"out\\index.html")) + "\n");
+    EXPECT_EQ(run.errors, "swhost: warning: 2 pictures are missing and were not published: " + ToUtf8(picture) + ", " +
+                              ToUtf8(other) + "\n");
+    EXPECT_TRUE(FileExists(folder.File(L"out\\index.html")));
+}
+
 TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {
     Succeed({L"publish", project, folder.File(L"out"), L"--folders", L"js=scripts,jpg=pictures", L"--shared", L"./"});
     EXPECT_TRUE(FileExists(folder.File(L"out\\scripts\\jquery-1.12.4.min.js")));
@@ -238,6 +349,29 @@ TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine) {
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
     EXPECT_NE(run.errors.find("the demo photographs are missing"), std::string::npos) << run.errors;
     EXPECT_FALSE(FileExists(folder.File(L"demo-site\\index.html")));
+}
+
+TEST_F(CommandLineTest, HelpOnFieldsTellsEveryFieldItsValuesAndItsDefault) {
+    const std::string help = Succeed({L"--help", L"fields"}).output;
+    const nlohmann::json gallery = Gallery(project);
+    for (const auto& [name, value] : gallery.items()) {
+        if (name == "images")
+            continue;
+        const std::size_t at = help.find("\n  " + name + "\n");
+        ASSERT_NE(at, std::string::npos) << name;
+        const std::size_t values = help.find("      values: ", at);
+        const std::size_t defaults = help.find("      default: ", at);
+        ASSERT_LT(values, defaults) << name;
+        const std::string shown = help.substr(defaults + 15, help.find('\n', defaults) - defaults - 15);
+        const std::string stored = name == "id"        ? "the object's number"
+                                   : value.is_string() ? value.get<std::string>()
+                                                       : std::to_string(value.get<int>());
+        // As stored, a text in quotes, a list entry with its label.
+        EXPECT_TRUE(shown == stored || shown == '"' + stored + '"' || shown.rfind(stored + " (", 0) == 0)
+            << name << ": the default " << shown << " is not " << stored;
+    }
+    EXPECT_NE(help.find("values: (none) or an installed lightbox package: "), std::string::npos);
+    EXPECT_NE(help.find("file|title|description|link|target"), std::string::npos);
 }
 
 TEST(HelpTest, ListsEveryCommand) {

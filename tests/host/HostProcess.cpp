@@ -1,12 +1,8 @@
 #include "HostProcess.h"
 
-#include "FileTree.h"
-
 #include <classlib/ModulePath.h>
 
 #include <Utf8.h>
-
-#include <classlib/ScopedHandle.h>
 
 #include <gtest/gtest.h>
 
@@ -37,42 +33,59 @@ CKernelHandle InheritableFile(const CString& path) {
     return CKernelHandle(CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS, 0, nullptr));
 }
 
-std::string Text(const CString& path) {
-    return ReadFileBytes(path);
-}
-
 }  // namespace
 
-HostRun RunHost(const std::vector<CString>& arguments, const CString& program) {
+HostProcess::HostProcess(const std::vector<CString>& arguments, const CString& program) {
     const CString exe = program.IsEmpty() ? AfxGetProgramFolder() + L"swhost.exe" : program;
     CString commandLine = Quote(exe);
     for (const CString& argument : arguments)
         commandLine += L" " + Quote(argument);
 
-    const CTempFolder streams;
-    HostRun run;
-    {
-        const CKernelHandle output = InheritableFile(streams.File(L"out"));
-        const CKernelHandle errors = InheritableFile(streams.File(L"err"));
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        startup.hStdOutput = output.Get();
-        startup.hStdError = errors.Get();
-        PROCESS_INFORMATION process{};
-        if (!CreateProcessW(exe, commandLine.GetBuffer(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                            &process)) {
-            ADD_FAILURE() << "cannot start " << ToUtf8(exe) << ": error " << GetLastError();
-            run.exitCode = 0xFFFFFFFF;
-            return run;
-        }
-        const CKernelHandle processHandle(process.hProcess);
-        const CKernelHandle threadHandle(process.hThread);
-        WaitForSingleObject(process.hProcess, INFINITE);
-        GetExitCodeProcess(process.hProcess, &run.exitCode);
+    // The child holds its own copies of the files' handles.
+    const CKernelHandle output = InheritableFile(m_streams.File(L"out"));
+    const CKernelHandle errors = InheritableFile(m_streams.File(L"err"));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = output.Get();
+    startup.hStdError = errors.Get();
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(exe, commandLine.GetBuffer(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        ADD_FAILURE() << "cannot start " << ToUtf8(exe) << ": error " << GetLastError();
+        return;
     }
-    run.output = Text(streams.File(L"out"));
-    run.errors = Text(streams.File(L"err"));
+    m_process = CKernelHandle(process.hProcess);
+    const CKernelHandle thread(process.hThread);
+    m_id = process.dwProcessId;
+}
+
+HostProcess::~HostProcess() {
+    if (Started() && WaitForSingleObject(m_process.Get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_process.Get(), 1);
+        WaitForSingleObject(m_process.Get(), INFINITE);
+    }
+}
+
+HostRun HostProcess::Finish(DWORD timeout) {
+    HostRun run;
+    if (!Started()) {
+        run.exitCode = 0xFFFFFFFF;
+        return run;
+    }
+    if (WaitForSingleObject(m_process.Get(), timeout) == WAIT_TIMEOUT) {
+        ADD_FAILURE() << "swhost did not end in " << timeout << " ms";
+        TerminateProcess(m_process.Get(), 1);
+        WaitForSingleObject(m_process.Get(), INFINITE);
+    }
+    GetExitCodeProcess(m_process.Get(), &run.exitCode);
+    run.output = ReadFileBytes(m_streams.File(L"out"));
+    run.errors = ReadFileBytes(m_streams.File(L"err"));
     return run;
+}
+
+HostRun RunHost(const std::vector<CString>& arguments, const CString& program) {
+    HostProcess process(arguments, program);
+    return process.Finish();
 }

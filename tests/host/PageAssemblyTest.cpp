@@ -33,7 +33,7 @@ protected:
             {WithIdentifier(GalleryLike(), L"montage1"), RECT{0, 0, 960, 600}, true},
             {WithIdentifier(GalleryLike(), L"second_2"), RECT{40, 620, 540, 920}, false},
         };
-        return AssemblePage(L"Fish & <chips>", {IncludeTag(L"js/jquery-1.12.4.min.js")}, placed);
+        return AssemblePage(L"Fish & <chips>", {IncludeTag(L"js/jquery-1.12.4.min.js")}, placed, L"<p>Credits</p>");
     }
 };
 
@@ -63,11 +63,14 @@ TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope) {
     const std::string page = Assemble();
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n", 0), 0u);
     EXPECT_NE(page.find("<title>Fish &amp; &lt;chips&gt;</title>"), std::string::npos);
-    EXPECT_NE(page.find("<div style=\"position:absolute;left:0px;top:0px;width:100%;height:600px;\">\r\n"
-                        "<div class=\"montage1\" id=\"montage1\"></div>\r\n</div>"),
-              std::string::npos);
-    EXPECT_NE(page.find("<div style=\"position:absolute;left:40px;top:620px;width:500px;height:300px;\">\r\n"
-                        "<div class=\"second_2\" id=\"second_2\"></div>\r\n</div>"),
+    EXPECT_NE(page.find("<body style=\"margin:0;\">\r\n"
+                        "<div style=\"display:flex;flex-wrap:wrap;align-items:flex-start;margin-top:0px;\">\r\n"
+                        "<div style=\"flex:none;margin:0px 0 0 0;width:100%;min-height:600px;\">\r\n"
+                        "<div class=\"montage1\" id=\"montage1\"></div>\r\n</div>\r\n</div>\r\n"
+                        "<div style=\"display:flex;flex-wrap:wrap;align-items:flex-start;margin-top:20px;\">\r\n"
+                        "<div style=\"flex:none;margin:0px 0 0 40px;width:500px;max-width:calc(100% - 40px);"
+                        "min-height:300px;\">\r\n"
+                        "<div class=\"second_2\" id=\"second_2\"></div>\r\n</div>\r\n</div>\r\n<p>Credits</p>"),
               std::string::npos);
     EXPECT_EQ(Count(page, "$(document).ready(function()"), 1u);
     EXPECT_NE(
@@ -86,7 +89,7 @@ TEST(PageAssemblyWithoutObjects, HasNoStartUpScript) {
     const std::string page = AssemblePage(L"Plain", {}, {});
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_NE(page.find("<title>Plain</title>"), std::string::npos);
-    EXPECT_NE(page.find("<body>\r\n</body>"), std::string::npos);
+    EXPECT_NE(page.find("<body style=\"margin:0;\">\r\n</body>"), std::string::npos);
 }
 
 TEST(IncludeTagTest, ScriptsAndStyleSheets) {

@@ -175,7 +175,11 @@ TEST_F(PreviewCommandTest, ErrorsAreOneLineAndWriteNoPicture) {
         {{L"preview", project, picture, L"--size", L"10x10x10"}, "bad value '10x10x10' for --size"},
         {{L"preview", project, picture, L"--size", L"3000000000x10"}, "bad value '3000000000x10' for --size"},
         {{L"preview", project, picture, L"--size"}, "the option --size needs a value"},
-        {{L"preview", project, picture, L"--size", L"100000x100000"}, "cannot make a picture of 100000x100000"},
+        {{L"preview", project, picture, L"--size", L"16385x10"}, "bad value '16385x10' for --size"},
+        {{L"preview", project, picture, L"--size", L"10x100000"}, "bad value '10x100000' for --size"},
+        // Arabic-Indic and full-width digits are digits, but not ASCII ones.
+        {{L"preview", project, picture, L"--size", L"\x0663x\x0663"}, "for --size"},
+        {{L"preview", project, picture, L"--size", L"\xFF13x10"}, "for --size"},
         {{L"preview", project, picture, L"--object", L"2"}, "there is no object 2"},
         {{L"preview", project, picture, L"--object", L"0"}, "there is no object 0"},
         {{L"preview", project, picture, L"--object", L"one"}, "bad value 'one' for --object"},

@@ -8,6 +8,7 @@
 #include "FileTree.h"
 
 #include <HostError.h>
+#include <ObjectSetup.h>
 #include <ProjectFile.h>
 #include <classlib/CArchive.h>
 #include <classlib/CFile.h>
@@ -87,6 +88,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
 TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     SaveProject(path, SampleProject(factory));
     const Project loaded = LoadProject(path, factory);
+    for (const Page& page : loaded.pages)
+        HandSiteStructure(loaded, page);
     const FakeExtension& third = AsFake(loaded.pages[1].objects[0].object);
     EXPECT_EQ(third.id, 7);
     EXPECT_EQ(third.position.left, -5);

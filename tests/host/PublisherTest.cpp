@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,7 +26,9 @@ protected:
     HostApplication application{AfxGetProgramFolder()};
     ModuleSet modules{application.ProgramFolder()};
     Project project;
-    std::vector<CString> progress;
+    // Copied and total pictures, as publishing reports them.
+    std::vector<std::pair<int, int>> progress;
+    std::vector<CString> missing;
 
     void SetUp() override {
         Page& page = project.pages.emplace_back();
@@ -33,7 +37,7 @@ protected:
         project.publish.subFolders = {L"js|scripts", L"jpg|images"};
     }
 
-    void AddGallery(int number, RECT rect, std::vector<CString> images) {
+    void AddGallery(int number, RECT rect, std::vector<CString> images, std::size_t page = 0) {
         PageObject placed;
         placed.moduleFileName = galleryModule;
         placed.number = number;
@@ -44,7 +48,7 @@ protected:
         gallery.id = number;
         gallery.images = std::move(images);
         WriteGallery(*placed.object, gallery);
-        project.pages[0].objects.push_back(std::move(placed));
+        project.pages[page].objects.push_back(std::move(placed));
     }
 
     CString Picture(const wchar_t* name) {
@@ -54,9 +58,11 @@ protected:
 
     std::string Publish() {
         SetUpObjects(project);
-        const std::vector<CString> pages = PublishProject(project, folder.File(L"site"), application,
-                                                          [this](const CString& line) { progress.push_back(line); });
-        EXPECT_EQ(pages, std::vector<CString>{folder.File(L"site\\index.html")});
+        const PublishedSite site =
+            PublishProject(project, folder.File(L"site"), application,
+                           [this](int copied, int total) { progress.emplace_back(copied, total); });
+        EXPECT_EQ(site.pages, std::vector<CString>{folder.File(L"site\\index.html")});
+        missing = site.missingPictures;
         return ReadFileBytes(folder.File(L"site\\index.html"));
     }
 };
@@ -79,9 +85,10 @@ TEST_F(PublisherTest, PublishesThePageAndTheFilesItsTagsPointTo) {
     EXPECT_NE(page.find("src=\"images/b.jpg\""), std::string::npos);
     EXPECT_TRUE(FileExists(folder.File(L"site\\magnificpopup\\jquery.magnific-popup.min.js")));
     EXPECT_FALSE(FileExists(folder.File(L"site\\magnificpopup\\lightbox.ini")));
-    EXPECT_NE(page.find("position:absolute;left:0px;top:0px;width:100%;height:600px;"), std::string::npos)
+    EXPECT_NE(page.find("flex:none;margin:0px 0 0 0;width:100%;min-height:600px;"), std::string::npos)
         << "a gallery of full width spans the page";
-    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 2}, {2, 2}}));
+    EXPECT_TRUE(missing.empty());
 }
 
 TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {
@@ -98,13 +105,37 @@ TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {
     EXPECT_EQ(page.find("jquery.montage.min.js"), page.rfind("jquery.montage.min.js")) << "loaded once";
 }
 
-TEST_F(PublisherTest, ALargeGalleryGetsAProgressLine) {
-    std::vector<CString> addresses;
-    for (int i = 0; i < progressPictureCount; ++i)
-        addresses.push_back(L"http://pictures.invalid/" + CString(std::to_wstring(i).c_str()) + L".jpg||||");
-    AddGallery(1, {0, 0, 960, 600}, addresses);
+TEST_F(PublisherTest, ProgressCountsTheLocalPicturesCopiedOfAllPages) {
+    Page& second = project.pages.emplace_back();
+    second.name = L"more";
+    second.fileName = L"more.html";
+    AddGallery(1, {0, 0, 960, 600}, {});
+    AddGallery(2, {0, 620, 960, 1220}, {Picture(L"a.jpg"), L"http://pictures.invalid/w.jpg||||", Picture(L"b.jpg")});
+    AddGallery(3, {0, 0, 960, 600}, {Picture(L"c.jpg")}, 1);
+    SetUpObjects(project);
+    PublishProject(project, folder.File(L"site"), application,
+                   [this](int copied, int total) { progress.emplace_back(copied, total); });
+    // Web addresses are not copied; an empty gallery adds nothing.
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 3}, {0, 3}, {2, 3}, {3, 3}}));
+}
+
+TEST_F(PublisherTest, MissingPicturesAreListedOnceAndTheRestIsPublished) {
+    const CString gone = folder.File(L"gone.jpg");
+    AddGallery(1, {0, 0, 960, 600},
+               {gone + L"|Gone|||", Picture(L"a.jpg"), L"http://pictures.invalid/w.jpg||||", gone + L"||||"});
+    CString shouted = gone;
+    shouted.MakeUpper();
+    AddGallery(2, {0, 620, 960, 1220}, {folder.File(L"lost.png") + L"||||", shouted + L"||||"});
     Publish();
-    EXPECT_EQ(progress, std::vector<CString>{L"publishing index.html: 200 pictures of montage1"});
+    EXPECT_EQ(missing, (std::vector<CString>{gone, folder.File(L"lost.png")}));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a.jpg")));
+}
+
+TEST(DescribeMissingPicturesTest, CountsThemAndNamesTheFirstFew) {
+    EXPECT_EQ(DescribeMissingPictures({L"C:\\a.jpg"}), L"1 picture is missing and was not published: C:\\a.jpg");
+    EXPECT_EQ(DescribeMissingPictures({L"a", L"b", L"c"}), L"3 pictures are missing and were not published: a, b, c");
+    EXPECT_EQ(DescribeMissingPictures({L"a", L"b", L"c", L"d", L"e"}),
+              L"5 pictures are missing and were not published: a, b, c and 2 more");
 }
 
 }  // namespace

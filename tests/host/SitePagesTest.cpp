@@ -85,6 +85,16 @@ TEST_F(SitePages, PublishingWritesEveryPageInItsFolder) {
     EXPECT_TRUE(FileExists(site + L"\\albums\\jquery.montage.min.js")) << "the gallery's files beside its page";
 }
 
+TEST_F(SitePages, AGalleryAddedToAPageStandsBelowItsObjects) {
+    Run({L"page", project, L"gallery", L"index"});
+    Run({L"page", project, L"gallery", L"index"});
+    const nlohmann::json objects = nlohmann::json::parse(Run({L"show", project}).output)["pages"][0]["objects"];
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0]["rect"], nlohmann::json::parse("[0, 0, 960, 600]"));
+    EXPECT_EQ(objects[1]["rect"], nlohmann::json::parse("[0, 620, 960, 1220]"));
+    EXPECT_EQ(objects[2]["rect"], nlohmann::json::parse("[0, 1240, 960, 1840]"));
+}
+
 TEST_F(SitePages, RemovingAPageTakesItsGalleriesAlong) {
     Run({L"page", project, L"gallery", L"north", L"--folder", L"travel\\far"});
     EXPECT_EQ(Pages()[2]["objects"], nlohmann::json::parse("[3]"));

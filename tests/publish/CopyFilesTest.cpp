@@ -9,6 +9,8 @@
 #include "core/Folders.h"
 #include "publish/ResourceFile.h"
 
+#include <classlib/ScopedHandle.h>
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -112,6 +114,48 @@ TEST_F(CopyFiles, OverwritesWhatAnEarlierPublicationLeft) {
 
     EXPECT_EQ(Published(L"jquery.montage.min.js"), MontageScript());
     EXPECT_EQ(Published(L"a.jpg"), "a.jpg");
+}
+
+// A published file marked with bytes of its own, its size and last-write
+// time kept: a publication that copies it again replaces the mark.
+void Mark(const CString& path) {
+    WIN32_FILE_ATTRIBUTE_DATA before{};
+    ASSERT_TRUE(GetFileAttributesExW(path, GetFileExInfoStandard, &before));
+    std::string bytes = ReadFileBytes(path);
+    ASSERT_FALSE(bytes.empty());
+    bytes.assign(bytes.size(), '#');
+    WriteFileBytes(path, bytes);
+    const CKernelHandle file(CreateFileW(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &before.ftLastWriteTime));
+}
+
+bool IsMarked(const std::string& bytes) {
+    return !bytes.empty() && bytes.find_first_not_of('#') == std::string::npos;
+}
+
+TEST_F(CopyFiles, PublishingAgainCopiesOnlyWhatChanged) {
+    SetTable({L"jpg|images"});
+    AddImage(AddSource(L"same.jpg"));
+    const CString changed = AddSource(L"changed.jpg");
+    AddImage(changed);
+    gallery.CopyFiles(site(), L"");
+    Mark(site() + L"images\\same.jpg");
+    Mark(site() + L"images\\changed.jpg");
+    Mark(site() + L"magnificpopup\\jquery.lb.js");
+    // Same size, another time.
+    WriteFileBytes(changed, "CHANGED.jpg");
+    {
+        const FILETIME other{0, 0x01E00000};
+        const CKernelHandle file(CreateFileW(changed, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &other));
+    }
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_TRUE(IsMarked(Published(L"images\\same.jpg")));
+    EXPECT_TRUE(IsMarked(Published(L"magnificpopup\\jquery.lb.js")));
+    EXPECT_EQ(Published(L"images\\changed.jpg"), "CHANGED.jpg");
+    EXPECT_EQ(Published(L"jquery.montage.min.js"), MontageScript()) << "the script is written every time";
 }
 
 TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn) {

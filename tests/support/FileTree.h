@@ -2,13 +2,20 @@
 
 #include <classlib/CString.h>
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Files and folders that a test lays out and removes again.
 
 // Writes the bytes into the file, creating the folders along its path.
 void WriteFileBytes(const CString& path, std::string_view bytes);
+// The same for bytes made in memory, as an archive writes them.
+inline void WriteFileBytes(const CString& path, const std::vector<BYTE>& bytes) {
+    WriteFileBytes(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 // The whole file; empty when it cannot be read.
 std::string ReadFileBytes(const CString& path);
 bool FileExists(const CString& path);

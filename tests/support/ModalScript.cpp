@@ -25,7 +25,12 @@ ModalScript::~ModalScript() {
 }
 
 ModalScript& ModalScript::Then(std::function<void()> step) {
-    m_steps.push_back(std::move(step));
+    m_steps.push_back(Step{std::move(step), nullptr, nullptr, 0});
+    return *this;
+}
+
+ModalScript& ModalScript::WaitUntil(std::function<bool()> ready, const char* what, int maxTicks) {
+    m_steps.push_back(Step{nullptr, std::move(ready), what, maxTicks});
     return *this;
 }
 
@@ -34,9 +39,17 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
     if (!script)
         return;
     if (!script->m_steps.empty()) {
-        std::function<void()> step = std::move(script->m_steps.front());
-        script->m_steps.pop_front();
         script->m_idleTicks = 0;
+        Step& front = script->m_steps.front();
+        if (front.ready) {
+            if (!front.ready() && --front.ticksLeft > 0)
+                return;
+            EXPECT_GT(front.ticksLeft, 0) << "waited in vain for " << front.what;
+            script->m_steps.pop_front();
+            return;
+        }
+        std::function<void()> step = std::move(front.run);
+        script->m_steps.pop_front();
         step();
         return;
     }

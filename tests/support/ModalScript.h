@@ -23,11 +23,21 @@ public:
     ~ModalScript();
 
     ModalScript& Then(std::function<void()> step);
+    // Holds the steps after it until ready() holds, asked once a tick while
+    // the loop dispatches (for what comes after a delay of the system's, a
+    // tooltip for one); after maxTicks it reports a failure and goes on.
+    ModalScript& WaitUntil(std::function<bool()> ready, const char* what, int maxTicks = 300);
 
 private:
+    struct Step {
+        std::function<void()> run;
+        std::function<bool()> ready;  // a wait when set
+        const char* what;
+        int ticksLeft;
+    };
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD);
 
-    std::deque<std::function<void()>> m_steps;
+    std::deque<Step> m_steps;
     UINT_PTR m_timer;
     int m_idleTicks;
 };

@@ -3,10 +3,46 @@
 #include <classlib/CClientDC.h>
 #include <classlib/CWnd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
+
+// The device context of a whole window, frame included, given back when it goes.
+class WindowDC {
+public:
+    explicit WindowDC(HWND window) : m_window(window), m_dc(::GetWindowDC(window)) {}
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+    ~WindowDC() {
+        if (m_dc)
+            ::ReleaseDC(m_window, m_dc);
+    }
+    HDC Get() const { return m_dc; }
+
+private:
+    HWND m_window;
+    HDC m_dc;
+};
+
+// This process's visible top-level windows that cross the area, from the
+// bottom of the z-order up.
+std::vector<HWND> WindowsOver(const RECT& area) {
+    std::vector<HWND> windows;
+    for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(window, &process);
+        RECT bounds{};
+        RECT common{};
+        if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window) && ::GetWindowRect(window, &bounds) &&
+            ::IntersectRect(&common, &bounds, &area))
+            windows.push_back(window);
+    }
+    std::reverse(windows.begin(), windows.end());
+    return windows;
+}
 
 std::wstring ScreenshotPath(const wchar_t* name) {
     const wchar_t* folder = _wgetenv(L"TILORA_SCREENSHOTS");
@@ -29,12 +65,25 @@ bool CaptureClientArea(HWND window, CBitmapCanvas& canvas) {
 }
 
 bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (!canvas.Create(width, height))
+    if (!canvas.Create(area.right - area.left, area.bottom - area.top))
         return false;
-    CClientDC screen(nullptr);
-    return canvas.GetDC().BitBlt(0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    // The X server without a window manager stacks the windows in the order
+    // it mapped them and shows a window's pixels only once its thread has
+    // flushed them, so the screen's own device context can show a dropped
+    // list under its dialog, or black. Each window is copied from its own
+    // device context instead, in the z-order the system keeps.
+    canvas.GetDC().FillSolidRect(RECT{0, 0, canvas.GetWidth(), canvas.GetHeight()}, ::GetSysColor(COLOR_DESKTOP));
+    for (const HWND window : WindowsOver(area)) {
+        ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RECT bounds{};
+        ::GetWindowRect(window, &bounds);
+        const WindowDC source(window);
+        if (!source.Get() ||
+            !::BitBlt(canvas.GetDC(), bounds.left - area.left, bounds.top - area.top, bounds.right - bounds.left,
+                      bounds.bottom - bounds.top, source.Get(), 0, 0, SRCCOPY))
+            return false;
+    }
+    return true;
 }
 
 bool SaveClientArea(HWND window, const wchar_t* path) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -76,8 +77,8 @@ TEST(Drawing, FontEnumerationVisitsEachFaceAndStopsWhenAsked) {
 
 class PlainWindow : public CWnd {
 public:
-    PlainWindow() {
-        CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_POPUP | WS_VISIBLE, 50, 60, 80, 40, nullptr, nullptr);
+    explicit PlainWindow(DWORD visible = WS_VISIBLE) {
+        CreateEx(0, AfxRegisterWndClass(0), L"plain", WS_POPUP | visible, 50, 60, 80, 40, nullptr, nullptr);
     }
 };
 
@@ -106,6 +107,48 @@ TEST(WindowCalls, ClientPointsReachTheScreenAndCaptureIsReleasedOnlyByItsHolder)
         ::DispatchMessageW(&msg);
     EXPECT_EQ(msg.wParam, 7u);
     EXPECT_TRUE(first.KillTimer(7));
+}
+
+// Each leaves the active window active, and the keyboard with it; a plain
+// show, for comparison, takes both.
+TEST(WindowCalls, ShowingWithoutActivationLeavesTheActiveWindowAndTheFocus) {
+    struct Way {
+        const char* name;
+        std::function<void(CWnd&)> show;
+        bool activates;
+    };
+    const Way ways[] = {
+        {"SW_SHOWNOACTIVATE", [](CWnd& w) { w.ShowWindow(SW_SHOWNOACTIVATE); }, false},
+        {"SW_SHOWNA", [](CWnd& w) { w.ShowWindow(SW_SHOWNA); }, false},
+        {"ShowWithoutActivation", [](CWnd& w) { w.ShowWithoutActivation(); }, false},
+        {"SW_SHOW", [](CWnd& w) { w.ShowWindow(SW_SHOW); }, true},
+    };
+    PlainWindow typing;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(::SetForegroundWindow(typing.m_hWnd));
+        typing.SetFocus();
+        ASSERT_EQ(::GetActiveWindow(), typing.m_hWnd);
+        PlainWindow shown(0);
+        way.show(shown);
+        EXPECT_TRUE(shown.IsWindowVisible());
+        const HWND expected = way.activates ? shown.m_hWnd : typing.m_hWnd;
+        EXPECT_EQ(::GetActiveWindow(), expected);
+        EXPECT_EQ(::GetForegroundWindow(), expected);
+        EXPECT_EQ(::GetFocus(), expected);
+    }
+}
+
+TEST(WindowCalls, ShowingWithoutActivationPutsTheWindowOverTheActiveOne) {
+    PlainWindow typing;
+    ASSERT_TRUE(::SetForegroundWindow(typing.m_hWnd));
+    PlainWindow shown(0);
+    ASSERT_TRUE(shown.ShowWithoutActivation());
+    HWND below = shown.m_hWnd;
+    while (below && below != typing.m_hWnd)
+        below = ::GetWindow(below, GW_HWNDNEXT);
+    EXPECT_EQ(below, typing.m_hWnd) << "the active window is not below the shown one";
+    EXPECT_EQ(::GetActiveWindow(), typing.m_hWnd);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "CStringPrinting.h"
 #include "SheetPageFixture.h"
 #include "FileTree.h"
+#include "SiteFixture.h"
+#include "TreeItems.h"
 
 #include "res/resource.h"
+#include "ui/SelectPageDlg.h"
 #include "ui/TiloraPage1.h"
 
 #include <classlib/CPropertySheet.h>
@@ -17,6 +20,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -125,6 +129,195 @@ TEST_F(ImagesPageRun, MovedRowIsSelectedAndFocused) {
         EXPECT_EQ(page.imageList.GetItemState(2, LVIS_SELECTED | LVIS_FOCUSED), UINT{LVIS_SELECTED | LVIS_FOCUSED});
         ClickButton(sheet.m_hWnd, IDCANCEL);
     });
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[1024] = {};
+    ::GetWindowTextW(window, text, 1024);
+    return text;
+}
+
+// The Image dialog that the page opens, driven from inside its own loop.
+class ImageDialogRun : public ImagesPageRun, protected SiteFixture {
+protected:
+    void SetUp() override {
+        page.siteStructure = &site;
+        SetTexts(page.images, {L"a.jpg|A|||", L"b.jpg|B|about b|http://b.example/|_blank",
+                               L"c.jpg|C|two\r\nlines|./Products/Hats.html|_top", L"d.jpg|D|||"});
+    }
+
+    // The Image dialog, open over the sheet: checked by its caption.
+    HWND ImageDialog() const {
+        const HWND dialog = FindOwnedDialog(sheet.m_hWnd);
+        EXPECT_NE(dialog, nullptr) << "no Image dialog";
+        EXPECT_EQ(TextOf(dialog), L"Image");
+        return dialog;
+    }
+    static std::wstring Field(HWND dialog, int id) { return TextOf(::GetDlgItem(dialog, id)); }
+    static void Fill(HWND dialog, int id, const wchar_t* text) { ::SetDlgItemTextW(dialog, id, text); }
+
+    // Runs the sheet: opening runs with the page shown and opens the dialog,
+    // inDialog runs in the dialog's loop and closes it; then the sheet's OK.
+    void Run(std::function<void()> opening, std::function<void(HWND dialog)> inDialog,
+             std::vector<std::function<void()>> afterwards = {}) {
+        sheet.AddPage(&page);
+        script.Then(std::move(opening));
+        script.Then([&] {
+            if (const HWND dialog = ImageDialog())
+                inDialog(dialog);
+        });
+        for (auto& step : afterwards)
+            script.Then(std::move(step));
+        script.Then([&] { ClickButton(sheet.m_hWnd, IDOK); });
+        EXPECT_EQ(sheet.DoModal(), IDOK);
+    }
+};
+
+TEST_F(ImageDialogRun, AddOpensAnEmptyPictureWithTheSiteAndAppendsIt) {
+    std::vector<int> selectedAfter;
+    Run(
+        [&] {
+            // The new row goes at the end, not after the selection.
+            SelectRows(page.imageList, {1});
+            Press(IDC_ADD_IMAGE);
+            selectedAfter = SelectedRows(page.imageList);
+        },
+        [&](HWND dialog) {
+            for (int id : {IDC_IMAGE_FILE, IDC_IMAGE_TITLE, IDC_IMAGE_DESCRIPTION, IDC_LINK, IDC_TARGET})
+                EXPECT_EQ(Field(dialog, id), L"") << id;
+            EXPECT_EQ(Field(dialog, IDC_PAGE_NAME), SelectPagePrompt);
+            Fill(dialog, IDC_IMAGE_FILE, L"C:\\photos\\new.jpg");
+            Fill(dialog, IDC_IMAGE_TITLE, L"New");
+            Fill(dialog, IDC_IMAGE_DESCRIPTION, L"A new one");
+            Fill(dialog, IDC_TARGET, L"_self");
+            // The page picker shows the gallery's own site.
+            ClickButton(dialog, IDC_SELECT_PAGE);
+        },
+        {[&] {
+             const HWND dialog = FindOwnedDialog(sheet.m_hWnd);
+             const HWND picker = FindOwnedDialog(dialog);
+             ASSERT_NE(picker, nullptr) << "no page picker";
+             SelectItem(::GetDlgItem(picker, IDC_PAGE_TREE), L"Shoes");
+             ClickButton(picker, IDOK);
+         },
+         [&] { ClickButton(FindOwnedDialog(sheet.m_hWnd), IDOK); }});
+    EXPECT_EQ(ToVector(page.images),
+              (std::vector<CString>{L"a.jpg|A|||", L"b.jpg|B|about b|http://b.example/|_blank",
+                                    L"c.jpg|C|two\r\nlines|./Products/Hats.html|_top", L"d.jpg|D|||",
+                                    L"C:\\photos\\new.jpg|New|A new one|./Products/Shoes.html|_self"}));
+    EXPECT_EQ(selectedAfter, std::vector<int>{1});
+}
+
+TEST_F(ImageDialogRun, EditShowsTheFirstSelectedRowAndOverwritesIt) {
+    Run(
+        [&] {
+            SelectRows(page.imageList, {2, 3});
+            Press(IDC_EDIT_IMAGE);
+        },
+        [&](HWND dialog) {
+            EXPECT_EQ(Field(dialog, IDC_IMAGE_FILE), L"c.jpg");
+            EXPECT_EQ(Field(dialog, IDC_IMAGE_TITLE), L"C");
+            EXPECT_EQ(Field(dialog, IDC_IMAGE_DESCRIPTION), L"two\r\nlines");
+            EXPECT_EQ(Field(dialog, IDC_LINK), L"./Products/Hats.html");
+            // Found in the gallery's site, so shown as a page of the project.
+            EXPECT_EQ(Field(dialog, IDC_PAGE_NAME), L"Hats");
+            EXPECT_EQ(Field(dialog, IDC_TARGET), L"_top");
+            Fill(dialog, IDC_IMAGE_FILE, L"c2.jpg");
+            Fill(dialog, IDC_IMAGE_TITLE, L"C2");
+            Fill(dialog, IDC_IMAGE_DESCRIPTION, L"changed");
+            Fill(dialog, IDC_TARGET, L"_parent");
+            ClickButton(dialog, IDOK);
+        });
+    EXPECT_EQ(ToVector(page.images),
+              (std::vector<CString>{L"a.jpg|A|||", L"b.jpg|B|about b|http://b.example/|_blank",
+                                    L"c2.jpg|C2|changed|./Products/Hats.html|_parent", L"d.jpg|D|||"}));
+}
+
+TEST_F(ImageDialogRun, CancelInTheImageDialogChangesNoRow) {
+    for (const int button : {IDC_ADD_IMAGE, IDC_EDIT_IMAGE}) {
+        SCOPED_TRACE(button);
+        CPropertySheet again(L"Tilora", &owner);
+        CTiloraPage1 shown;
+        shown.siteStructure = &site;
+        shown.images.Copy(page.images);
+        again.AddPage(&shown);
+        script.Then([&] {
+            SelectRows(shown.imageList, {0});
+            ClickButton(shown.m_hWnd, button);
+        });
+        script.Then([&] {
+            const HWND dialog = FindOwnedDialog(again.m_hWnd);
+            ASSERT_NE(dialog, nullptr) << "no Image dialog";
+            Fill(dialog, IDC_IMAGE_FILE, L"typed.jpg");
+            Fill(dialog, IDC_IMAGE_TITLE, L"Typed");
+            ClickButton(dialog, IDCANCEL);
+        });
+        script.Then([&] { ClickButton(again.m_hWnd, IDOK); });
+        EXPECT_EQ(again.DoModal(), IDOK);
+        EXPECT_EQ(ToVector(shown.images), ToVector(page.images));
+    }
+}
+
+TEST_F(ImageDialogRun, EditWithoutSelectionOpensNothing) {
+    sheet.AddPage(&page);
+    script.Then([&] {
+        SelectRows(page.imageList, {});
+        Press(IDC_EDIT_IMAGE);
+    });
+    script.Then([&] {
+        EXPECT_EQ(FindOwnedDialog(sheet.m_hWnd), nullptr) << "a dialog opened";
+        ClickButton(sheet.m_hWnd, IDOK);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(ToVector(page.images).size(), 4u);
+}
+
+// The centre of a row of the list, in screen coordinates.
+POINT RowCentre(const CListCtrl& list, int row) {
+    RECT rect{};
+    ListView_GetItemRect(list.m_hWnd, row, &rect, LVIR_LABEL);
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(list.m_hWnd, &centre);
+    return centre;
+}
+
+TEST_F(ImageDialogRun, DoubleClickOnARowEditsIt) {
+    Run(
+        [&] {
+            SelectRows(page.imageList, {0});
+            ::SetForegroundWindow(sheet.m_hWnd);
+            // The person's double-click: the first click selects the row.
+            const POINT row = RowCentre(page.imageList, 1);
+            ClickMouseAt(row);
+            ClickMouseAt(row);
+        },
+        [&](HWND dialog) {
+            EXPECT_EQ(Field(dialog, IDC_IMAGE_FILE), L"b.jpg");
+            EXPECT_EQ(Field(dialog, IDC_LINK), L"http://b.example/");
+            Fill(dialog, IDC_IMAGE_TITLE, L"B2");
+            ClickButton(dialog, IDOK);
+        });
+    EXPECT_EQ(ToVector(page.images)[1], L"b.jpg|B2|about b|http://b.example/|_blank");
+}
+
+TEST_F(ImageDialogRun, DoubleClickBelowTheRowsEditsTheFirstSelectedRow) {
+    Run(
+        [&] {
+            SelectRows(page.imageList, {3, 1});
+            RECT last{};
+            ListView_GetItemRect(page.imageList.m_hWnd, 3, &last, LVIR_BOUNDS);
+            // The list's own message for a double-click on its empty area.
+            const LPARAM below = MAKELPARAM(last.left + 4, last.bottom + 40);
+            ::PostMessageW(page.imageList.m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, below);
+            ::PostMessageW(page.imageList.m_hWnd, WM_LBUTTONUP, 0, below);
+        },
+        [&](HWND dialog) {
+            EXPECT_EQ(Field(dialog, IDC_IMAGE_FILE), L"b.jpg");
+            Fill(dialog, IDC_IMAGE_TITLE, L"B3");
+            ClickButton(dialog, IDOK);
+        });
+    EXPECT_EQ(ToVector(page.images)[1], L"b.jpg|B3|about b|http://b.example/|_blank");
+    EXPECT_EQ(ToVector(page.images)[3], L"d.jpg|D|||");
 }
 
 // The files a user picks at once in the platform's open-file dialog.

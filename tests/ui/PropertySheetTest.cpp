@@ -6,7 +6,6 @@
 #include "FileTree.h"
 
 #include <classlib/ModulePath.h>
-#include "WindowCapture.h"
 
 #include "core/ImageEntry.h"
 #include "core/ModuleState.h"
@@ -95,12 +94,8 @@ TEST_F(PropertiesRun, OkAtOnceChangesNothingButPadsThePictures) {
 
 TEST_F(PropertiesRun, EveryFieldGoesThroughTheOptionsPageAndBack) {
     FillDistinctGallery(gallery);
-    Run({[&] {
-             SaveScreenshotIfWanted(Sheet(), L"images-page");
-             ShowOptions();
-         },
+    Run({[&] { ShowOptions(); },
          [&] {
-             SaveScreenshotIfWanted(Sheet(), L"options-page");
              const HWND page = CurrentPage();
              EXPECT_EQ(::GetDlgItemInt(page, IDC_MIN_WIDTH, nullptr, TRUE), 55u);
              EXPECT_EQ(::SendDlgItemMessageW(page, IDC_FILTER, CB_GETCURSEL, 0, 0), 5);

@@ -11,7 +11,7 @@
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
     : m_file(file),
       m_storing((mode & load) == 0),
-      m_buffer(static_cast<std::size_t>(bufferSize > 0 ? bufferSize : 4096)) {
+      m_buffer(static_cast<std::size_t>(bufferSize > 0 ? bufferSize : defaultBufferSize)) {
     if (!file)
         throw CInvalidArgException();
 }
@@ -79,6 +79,13 @@ UINT CArchive::Read(void* buffer, UINT count) {
 }
 
 void CArchive::ReadExactly(void* buffer, UINT count) {
+    // Values and short strings mostly lie in the buffer already: a loaded
+    // string takes five reads.
+    if (!m_storing && m_file && count <= m_end - m_current) {
+        std::memcpy(buffer, m_buffer.data() + m_current, count);
+        m_current += count;
+        return;
+    }
     if (Read(buffer, count) < count)
         Fail(CArchiveException::endOfFile);
 }

@@ -56,6 +56,13 @@ ULONGLONG CFileFind::GetLength() const {
     return (static_cast<ULONGLONG>(m_current.nFileSizeHigh) << 32) | m_current.nFileSizeLow;
 }
 
+BOOL CFileFind::GetLastWriteTime(FILETIME* time) const {
+    if (!m_hasCurrent || !time)
+        return FALSE;
+    *time = m_current.ftLastWriteTime;
+    return TRUE;
+}
+
 BOOL CFileFind::IsDirectory() const {
     return m_hasCurrent && (m_current.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

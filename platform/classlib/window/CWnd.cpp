@@ -138,6 +138,10 @@ BOOL CWnd::ShowWindow(int command) {
     return ::ShowWindow(m_hWnd, command);
 }
 
+BOOL CWnd::ShowWithoutActivation(HWND insertAfter) {
+    return ::SetWindowPos(m_hWnd, insertAfter, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 BOOL CWnd::IsWindowVisible() const {
     return ::IsWindowVisible(m_hWnd);
 }

@@ -6,20 +6,11 @@
 #include "ProjectFile.h"
 #include "WholeFiles.h"
 
-#include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr const wchar_t* usage = L"export|import PROJECT --object N FILE";
-
-// Below the page's lowest object, with a gap.
-RECT PlaceBelow(const Page& page) {
-    LONG top = 0;
-    for (const PageObject& object : page.objects)
-        top = std::max(top, object.rect.bottom + 20);
-    const RECT& size = newGalleryRect;
-    return RECT{size.left, top, size.right, top + (size.bottom - size.top)};
-}
 
 void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host) {
     if (index == project.ObjectCount() + 1 && !project.pages.empty()) {
@@ -44,6 +35,10 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     const CString& action = args.Positional()[0];
     const CString path = FullWindowsPath(args.Positional()[1]);
     const CString file = FullWindowsPath(args.Positional()[2]);
+    // Only an import changes the project.
+    std::optional<ProjectLock> lock;
+    if (action == L"import")
+        lock.emplace(path);
     Project project = LoadProject(path, host.modules);
     if (action == L"export") {
         const std::vector<BYTE> bytes = StoreObject(*project.ObjectAt(args.ObjectIndex()).object);
@@ -51,7 +46,7 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     } else if (action == L"import") {
         Import(project, args.ObjectIndex(), ReadWholeFile(file), host);
         SetUpObjects(project);
-        SaveProject(path, project);
+        lock->Save(project);
     } else {
         throw HostError(L"usage: swhost archive " + CString(usage));
     }

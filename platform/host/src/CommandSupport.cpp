@@ -9,8 +9,10 @@
 #include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
+#include "Publisher.h"
 #include "WholeFiles.h"
 
+#include <algorithm>
 #include <utility>
 
 Project OpenProject(const CString& given, HostContext& host) {
@@ -25,6 +27,14 @@ PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect) {
     placed.rect = rect;
     placed.object = host.modules.Create(galleryModule);
     return placed;
+}
+
+RECT PlaceBelow(const Page& page) {
+    LONG top = 0;
+    for (const PageObject& object : page.objects)
+        top = std::max(top, object.rect.bottom + 20);
+    const RECT& size = newGalleryRect;
+    return RECT{size.left, top, size.right, top + (size.bottom - size.top)};
 }
 
 Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFolders, HostContext& host) {
@@ -63,11 +73,31 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
 }
 
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
+                                            const HostApplication& application) {
+    PublishedSite site;
+    {
+        ProgressLine line;
+        site = PublishProject(project, siteFolder, application, [&line](int copied, int total) {
+            CString text;
+            text.Format(L"publishing: %d of %d pictures copied", copied, total);
+            line.Show(text);
+        });
+    }
+    if (!site.missingPictures.empty())
+        WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
+    return site.pages;
+}
+
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {
-    const nlohmann::json json = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (json.is_discarded())
+    try {
+        return nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::out_of_range&) {
+        // The text is sound JSON: a number in it is beyond what any field holds.
+        throw HostError(path + L" holds a number out of range");
+    } catch (const nlohmann::json::exception&) {
         throw HostError(path + L" is not valid JSON");
-    return json;
+    }
 }
 
 void PrintJson(const nlohmann::ordered_json& json) {

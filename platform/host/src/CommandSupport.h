@@ -21,6 +21,9 @@ Project OpenProject(const CString& given, HostContext& host);
 // A new gallery object with the number and place the host gives it.
 PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect);
 
+// Where a new gallery goes on the page: below its lowest object, with a gap.
+RECT PlaceBelow(const Page& page);
+
 // A new project: one page, "index" (index.html) with the given title,
 // holding one new gallery (object 1), its objects set up for the publish
 // sub-folder table.
@@ -36,6 +39,12 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
 // Takes --folders, --shared and --root into the settings; returns whether
 // any of them was given.
 bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);
+
+// Publishes the project (PublishProject) with its progress on a terminal,
+// wiped before the function returns or raises, then warns on stderr of the
+// pictures that were missing; returns the pages' paths.
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder,
+                                            const HostApplication& application);
 
 // Raises HostError for bytes that are not JSON.
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);

@@ -10,10 +10,18 @@ struct CommandEntry {
 };
 
 constexpr CommandEntry commands[] = {
-    {L"new", RunNewCommand},         {L"show", RunShowCommand},           {L"set", RunSetCommand},
-    {L"images", RunImagesCommand},   {L"fragments", RunFragmentsCommand}, {L"archive", RunArchiveCommand},
-    {L"page", RunPageCommand},       {L"publish", RunPublishCommand},     {L"preview", RunPreviewCommand},
-    {L"edit", RunEditCommand},       {L"demo", RunDemoCommand},           {L"help", RunHelpCommand},
+    {L"new", RunNewCommand},
+    {L"show", RunShowCommand},
+    {L"set", RunSetCommand},
+    {L"images", RunImagesCommand},
+    {L"fragments", RunFragmentsCommand},
+    {L"archive", RunArchiveCommand},
+    {L"page", RunPageCommand},
+    {L"publish", RunPublishCommand},
+    {L"preview", RunPreviewCommand},
+    {L"edit", RunEditCommand},
+    {L"demo", RunDemoCommand},
+    {L"help", RunHelpCommand},
     {L"--help", RunHelpCommand},
     {L"-h", RunHelpCommand},
 };

@@ -5,7 +5,6 @@
 #include "GalleryJson.h"
 #include "HostApplication.h"
 #include "PathForms.h"
-#include "Publisher.h"
 #include "WholeFiles.h"
 
 namespace {
@@ -21,6 +20,9 @@ Project DemoProject(const DemoCollection& collection, HostContext& host) {
     for (const DemoPhoto& photo : collection.photos)
         gallery.images.push_back(DemoImageEntry(photo));
     StoreGallery(placed, gallery);
+    // The photographs' licences ask for attribution where they are shown.
+    project.pages[0].footer = CString(L"<p style=\"margin:16px 8px;font:14px sans-serif;\"><a href=\"") + creditsFile +
+                              L"\">Photographs: authors and licences</a></p>\r\n";
     return project;
 }
 
@@ -36,8 +38,7 @@ void RunDemoCommand(std::span<const CString> words, HostContext& host) {
 
     const DemoCollection collection = LoadDemoCollection(host.application);
     Project project = DemoProject(collection, host);
-    const std::vector<CString> pages = PublishProject(project, site, host.application,
-                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    const std::vector<CString> pages = PublishShowingProgress(project, site, host.application);
     const std::string credits = CreditsPage(collection);
     WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
     const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);

@@ -3,6 +3,7 @@
 #include "Console.h"
 #include "EditorWindow.h"
 #include "HostError.h"
+#include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
 
@@ -28,12 +29,17 @@ void RunEditCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(1, 1, L"PROJECT [--object N]");
     const CString& given = args.Positional()[0];
     const CString path = FullWindowsPath(given);
+    // Held while the user edits: another command that would change the
+    // project meanwhile is told so rather than overwritten.
+    ProjectLock lock(path);
     Project project = LoadProject(path, host.modules);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
+    const Page& page = PageHolding(project, placed);
+    HandSiteStructure(project, page);
     const std::vector<BYTE> before = StoreObject(*placed.object);
 
     {
-        EditorWindow editor(PageHolding(project, placed));
+        EditorWindow editor(page);
         if (!editor.m_hWnd)
             throw HostError(L"cannot open the editor window");
         placed.object->Properties(editor.m_hWnd);
@@ -44,6 +50,6 @@ void RunEditCommand(std::span<const CString> words, HostContext& host) {
         WriteOutputLine(L"unchanged: " + shown);
         return;
     }
-    SaveProject(path, project);
+    lock.Save(project);
     WriteOutputLine(L"saved: " + shown);
 }

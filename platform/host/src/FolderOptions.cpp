@@ -3,6 +3,19 @@
 #include "HostError.h"
 #include "PathForms.h"
 
+namespace {
+
+bool IsFolderTableItem(const CString& extension, const CString& folder) {
+    return IsPlainFileName(extension) && IsPlainFileName(folder) && extension.Find(L'.') < 0;
+}
+
+}  // namespace
+
+bool IsFolderTableEntry(const CString& entry) {
+    const int bar = entry.Find(L'|');
+    return bar >= 0 && IsFolderTableItem(entry.Left(bar), entry.Mid(bar + 1));
+}
+
 std::vector<CString> ParseFolderTable(const CString& text) {
     std::vector<CString> entries;
     int start = 0;
@@ -13,7 +26,7 @@ std::vector<CString> ParseFolderTable(const CString& text) {
         const int equals = item.Find(L'=');
         const CString extension = equals < 0 ? CString() : item.Left(equals);
         const CString folder = equals < 0 ? CString() : item.Mid(equals + 1);
-        if (!IsPlainFileName(extension) || !IsPlainFileName(folder) || extension.Find(L'.') >= 0)
+        if (!IsFolderTableItem(extension, folder))
             throw HostError(L"bad folder option '" + item + L"': EXTENSION=FOLDER expected, as in js=scripts");
         entries.push_back(extension + L"|" + folder);
     }

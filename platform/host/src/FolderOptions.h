@@ -10,6 +10,10 @@
 // that is not a plain name.
 std::vector<CString> ParseFolderTable(const CString& text);
 CString FolderTableText(const std::vector<CString>& entries);
+// An entry as ParseFolderTable makes them: "ext|folder", an extension
+// without a dot and a folder that is a plain name, so nothing published
+// through the table lands outside the site's folder.
+bool IsFolderTableEntry(const CString& entry);
 
 // The sub-folder the table gives a file by its extension, as the module
 // looks it up: compared in lower case, the last matching entry wins; empty

@@ -2,7 +2,10 @@
 
 #include "HostError.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <vector>
 #include <cstdint>
 #include <cwctype>
 
@@ -10,42 +13,97 @@ namespace {
 
 using R = GalleryRecord;
 
+constexpr const wchar_t* falseTrue[] = {L"false", L"true"};
+constexpr const wchar_t* filters[] = {L"none", L"sepia", L"grayscale", L"blur", L"opacity - light", L"opacity - dark"};
+constexpr const wchar_t* captionModes[] = {L"never", L"always", L"hover"};
+constexpr const wchar_t* horizontalAlignments[] = {L"left", L"center", L"right", L"justify"};
+constexpr const wchar_t* verticalAlignments[] = {L"top", L"middle", L"bottom"};
+constexpr int fontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
+                             22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+
+using V = FieldValues;
+
+constexpr GalleryField Number(const char* name, int R::*member, const wchar_t* meaning, int highest) {
+    return {name, member, meaning, V::number, 0, highest};
+}
+constexpr GalleryField Choice(const char* name, int R::*member, const wchar_t* meaning,
+                              std::span<const wchar_t* const> choices) {
+    return {name, member, meaning, V::choice, 0, static_cast<int>(choices.size()) - 1, choices};
+}
+
 constexpr std::array fields{
-    GalleryField{"id", &R::id},
-    GalleryField{"spacing", &R::spacing},
-    GalleryField{"fullWidth", &R::fullWidth},
-    GalleryField{"fillLastRow", &R::fillLastRow},
-    GalleryField{"alternateHeight", &R::alternateHeight},
-    GalleryField{"alternateHeightMax", &R::alternateHeightMax},
-    GalleryField{"alternateHeightMin", &R::alternateHeightMin},
-    GalleryField{"maxHeight", &R::maxHeight},
-    GalleryField{"minHeight", &R::minHeight},
-    GalleryField{"minWidth", &R::minWidth},
-    GalleryField{"lightbox", &R::lightbox},
-    GalleryField{"filter", &R::filter},
-    GalleryField{"captionDisplay", &R::captionDisplay},
-    GalleryField{"captionTextColor", &R::captionTextColor},
-    GalleryField{"captionBackgroundColor", &R::captionBackgroundColor},
-    GalleryField{"captionPadding", &R::captionPadding},
-    GalleryField{"captionBackgroundAlpha", &R::captionBackgroundAlpha},
-    GalleryField{"captionFontFamily", &R::captionFontFamily},
-    GalleryField{"titleFontSize", &R::titleFontSize},
-    GalleryField{"descriptionFontSize", &R::descriptionFontSize},
-    GalleryField{"captionHorizontalAlign", &R::captionHorizontalAlign},
-    GalleryField{"captionVerticalAlign", &R::captionVerticalAlign},
-    GalleryField{"lightboxOptions", &R::lightboxOptions},
-    GalleryField{"imagesPerPage", &R::imagesPerPage},
-    GalleryField{"loadMoreBackgroundColor", &R::loadMoreBackgroundColor},
-    GalleryField{"loadMoreTextColor", &R::loadMoreTextColor},
-    GalleryField{"loadMoreFontSize", &R::loadMoreFontSize},
-    GalleryField{"loadMoreMargin", &R::loadMoreMargin},
-    GalleryField{"loadMoreLabel", &R::loadMoreLabel},
-    GalleryField{"loadMorePaddingHorizontal", &R::loadMorePaddingHorizontal},
-    GalleryField{"loadMorePaddingVertical", &R::loadMorePaddingVertical},
+    GalleryField{"id", &R::id, L"the object's number; another number renumbers the object", V::number},
+    Number("spacing", &R::spacing, L"gap around each picture, in pixels", 99),
+    Choice("fullWidth", &R::fullWidth, L"whether the gallery spans the page's width", falseTrue),
+    Choice("fillLastRow", &R::fillLastRow, L"whether the last row is stretched to the gallery's width", falseTrue),
+    Choice("alternateHeight", &R::alternateHeight,
+           L"whether the rows' height alternates between alternateHeightMin and alternateHeightMax", falseTrue),
+    Number("alternateHeightMax", &R::alternateHeightMax, L"the highest of the alternating row heights, in pixels",
+           9999),
+    Number("alternateHeightMin", &R::alternateHeightMin, L"the lowest of the alternating row heights, in pixels", 9999),
+    Number("maxHeight", &R::maxHeight, L"the highest a row is, in pixels", 9999),
+    Number("minHeight", &R::minHeight, L"the lowest a row is, in pixels", 9999),
+    Number("minWidth", &R::minWidth, L"the narrowest a picture is shown, in pixels", 9999),
+    GalleryField{"lightbox", &R::lightbox, L"the lightbox package that a click on a picture opens", V::lightbox},
+    Choice("filter", &R::filter, L"the colour effect on the pictures", filters),
+    Choice("captionDisplay", &R::captionDisplay, L"when the captions (title and description) show", captionModes),
+    GalleryField{"captionTextColor", &R::captionTextColor, L"colour of the captions' title and description", V::colour},
+    GalleryField{"captionBackgroundColor", &R::captionBackgroundColor, L"colour of the captions' background",
+                 V::colour},
+    Number("captionPadding", &R::captionPadding, L"space inside the caption box, in pixels", 99),
+    Number("captionBackgroundAlpha", &R::captionBackgroundAlpha,
+           L"opacity of the captions' background, 255 being opaque", 255),
+    GalleryField{"captionFontFamily", &R::captionFontFamily, L"font family of the captions", V::text},
+    GalleryField{"titleFontSize", &R::titleFontSize, L"size of the captions' title, in points", V::fontSize},
+    GalleryField{"descriptionFontSize", &R::descriptionFontSize, L"size of the captions' description, in points",
+                 V::fontSize},
+    Choice("captionHorizontalAlign", &R::captionHorizontalAlign, L"alignment of the caption text",
+           horizontalAlignments),
+    Choice("captionVerticalAlign", &R::captionVerticalAlign, L"where the caption stands on the picture",
+           verticalAlignments),
+    GalleryField{"lightboxOptions", &R::lightboxOptions,
+                 L"options text handed to the lightbox package's start-up statement; choosing a package without "
+                 L"giving it takes the package's own",
+                 V::text},
+    Number("imagesPerPage", &R::imagesPerPage,
+           L"pictures shown at first and added by each click of Load More; 0 shows them all at once", 99),
+    GalleryField{"loadMoreBackgroundColor", &R::loadMoreBackgroundColor, L"background of the Load More button",
+                 V::colour},
+    GalleryField{"loadMoreTextColor", &R::loadMoreTextColor, L"text colour of the Load More button", V::colour},
+    GalleryField{"loadMoreFontSize", &R::loadMoreFontSize, L"font size of the Load More button, in points",
+                 V::fontSize},
+    Number("loadMoreMargin", &R::loadMoreMargin, L"space around the Load More block, in pixels", 99),
+    GalleryField{"loadMoreLabel", &R::loadMoreLabel, L"the Load More button's caption", V::text},
+    Number("loadMorePaddingHorizontal", &R::loadMorePaddingHorizontal,
+           L"left and right padding of the Load More button, in pixels", 99),
+    Number("loadMorePaddingVertical", &R::loadMorePaddingVertical,
+           L"top and bottom padding of the Load More button, in pixels", 99),
 };
 
-[[noreturn]] void BadValue(const CString& text, const char* fieldName, const wchar_t* expected) {
+[[noreturn]] void BadValue(const CString& text, const char* fieldName, const CString& expected) {
     throw HostError(L"bad value '" + text + L"' for " + CString(fieldName) + L": " + expected);
+}
+
+CString NumberText(int value) {
+    CString text;
+    text.Format(L"%d", value);
+    return text;
+}
+
+// "a, b or c".
+CString JoinedChoices(const std::vector<CString>& items) {
+    CString text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? L"" : i + 1 == items.size() ? L" or " : L", ") + items[i];
+    return text;
+}
+
+// The index of a list entry given by its index or its label.
+int ChoiceIndex(const GalleryField& field, const CString& text) {
+    for (std::size_t i = 0; i < field.choices.size(); ++i)
+        if (text.CompareNoCase(field.choices[i]) == 0)
+            return static_cast<int>(i);
+    return ParseInteger(text, field.name);
 }
 
 // Digits in the given base, nothing else; false when empty or above limit.
@@ -122,6 +180,75 @@ void SetFieldFromText(GalleryRecord& record, const GalleryField& field, const CS
                 record.*member = ParseColour(text, field.name);
             else
                 record.*member = ParseInteger(text, field.name);
+        },
+        field.member);
+}
+
+std::span<const int> FontSizes() {
+    return fontSizes;
+}
+
+void SetCheckedField(GalleryRecord& record, const GalleryField& field, const CString& text) {
+    const auto* member = std::get_if<int GalleryRecord::*>(&field.member);
+    if (member == nullptr) {
+        SetFieldFromText(record, field, text);
+        return;
+    }
+    const CString expected = L"it takes " + AllowedValues(field);
+    int value = 0;
+    try {
+        value = field.values == FieldValues::choice ? ChoiceIndex(field, text) : ParseInteger(text, field.name);
+    } catch (const HostError&) {
+        BadValue(text, field.name, expected);
+    }
+    const bool allowed = field.values == FieldValues::fontSize
+                             ? std::find(std::begin(fontSizes), std::end(fontSizes), value) != std::end(fontSizes)
+                             : value >= field.lowest && value <= field.highest;
+    if (!allowed)
+        BadValue(text, field.name, expected);
+    record.*(*member) = value;
+}
+
+CString AllowedValues(const GalleryField& field) {
+    std::vector<CString> items;
+    switch (field.values) {
+    case FieldValues::number:
+        return field.lowest == INT_MIN
+                   ? CString(L"a whole number")
+                   : L"a whole number from " + NumberText(field.lowest) + L" to " + NumberText(field.highest);
+    case FieldValues::choice:
+        for (std::size_t i = 0; i < field.choices.size(); ++i)
+            items.push_back(NumberText(static_cast<int>(i)) + L" (" + field.choices[i] + L")");
+        return JoinedChoices(items) + L", by number or name";
+    case FieldValues::fontSize:
+        for (const int size : fontSizes)
+            items.push_back(NumberText(size));
+        return L"one of the sizes " + JoinedChoices(items);
+    case FieldValues::colour:
+        return L"#RRGGBB or a COLORREF number (0x00BBGGRR)";
+    case FieldValues::text:
+        return L"any text";
+    case FieldValues::lightbox:
+        return L"(none) or an installed lightbox package";
+    }
+    return {};
+}
+
+CString FieldValueText(const GalleryRecord& record, const GalleryField& field) {
+    return std::visit(
+        [&](auto member) -> CString {
+            using Member = std::remove_cvref_t<decltype(record.*member)>;
+            if constexpr (std::is_same_v<Member, CString>)
+                return L"\"" + record.*member + L"\"";
+            else if constexpr (std::is_same_v<Member, COLORREF>)
+                return ColourToText(record.*member);
+            else {
+                const int value = record.*member;
+                const bool named = field.values == FieldValues::choice && value >= 0 &&
+                                   static_cast<std::size_t>(value) < field.choices.size();
+                return named ? NumberText(value) + L" (" + field.choices[static_cast<std::size_t>(value)] + L")"
+                             : NumberText(value);
+            }
         },
         field.member);
 }

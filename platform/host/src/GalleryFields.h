@@ -4,16 +4,34 @@
 
 #include <classlib/CString.h>
 
+#include <climits>
 #include <span>
 #include <string_view>
 #include <variant>
 
+// What a field's values can mean: the ranges and lists that the gallery's
+// Options page offers for it.
+enum class FieldValues {
+    number,    // a whole number from lowest to highest
+    choice,    // an index into choices, the labels of a drop-down list
+    fontSize,  // one of FontSizes()
+    colour,
+    text,
+    lightbox,  // "(none)" or an installed package (LightboxCatalogue.h)
+};
+
 // The gallery's fields by their names: the object's number (id) and the
-// thirty settings, in the order the module stores them. The image list is
-// not among them; it has its own commands and JSON key.
+// thirty settings, in the order the module stores them, each with its
+// meaning and its values. The image list is not among them; it has its own
+// commands and JSON key.
 struct GalleryField {
     const char* name;
     std::variant<int GalleryRecord::*, COLORREF GalleryRecord::*, CString GalleryRecord::*> member;
+    const wchar_t* meaning;
+    FieldValues values;
+    int lowest = INT_MIN;
+    int highest = INT_MAX;
+    std::span<const wchar_t* const> choices = {};
 };
 
 std::span<const GalleryField> GalleryFields();
@@ -26,6 +44,24 @@ const GalleryField* FindGalleryField(std::string_view name);
 int ParseInteger(const CString& text, const char* fieldName);
 COLORREF ParseColour(const CString& text, const char* fieldName);
 void SetFieldFromText(GalleryRecord& record, const GalleryField& field, const CString& text);
+
+// The sizes of the Options page's font-size lists, in points.
+std::span<const int> FontSizes();
+
+// A value typed for the field, held to what the field can mean: a number
+// in its range, a list entry by its index or its label (ignoring case), a
+// size of the list; colours and texts as SetFieldFromText takes them. A
+// lightbox name is stored as given: LightboxCatalogue matches it first.
+// Raises HostError naming the field and its allowed values.
+void SetCheckedField(GalleryRecord& record, const GalleryField& field, const CString& text);
+
+// The field's values in words, as help and errors show them: "0 to 99",
+// "0 (never), 1 (always) or 2 (hover), by number or name", ...; for the lightbox, what is installed
+// is not known here.
+CString AllowedValues(const GalleryField& field);
+
+// The field's value in the record as help shows it: 1 (center), #FFFFFF, "Arial".
+CString FieldValueText(const GalleryRecord& record, const GalleryField& field);
 
 // #RRGGBB of a COLORREF (0x00BBGGRR); the top byte is not shown.
 CString ColourToText(COLORREF colour);

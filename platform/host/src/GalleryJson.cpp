@@ -24,6 +24,8 @@ int JsonInteger(const nlohmann::json& value, const char* key) {
         if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
             return static_cast<int>(number);
     }
+    if (value.is_number())
+        BadJsonValue(key, L"out of range: a whole number from -2147483648 to 2147483647 is expected");
     BadJsonValue(key, L"a whole number from -2147483648 to 2147483647 is expected");
 }
 
@@ -32,6 +34,8 @@ COLORREF JsonColour(const nlohmann::json& value, const char* key) {
         return ParseColour(FromUtf8(value.get<std::string>()), key);
     if (value.is_number_unsigned() && value.get<std::uint64_t>() <= 0xFFFFFFFFu)
         return static_cast<COLORREF>(value.get<std::uint64_t>());
+    if (value.is_number())
+        BadJsonValue(key, L"out of range: \"#RRGGBB\" or a COLORREF number (0x00BBGGRR) is expected");
     BadJsonValue(key, L"\"#RRGGBB\" or a COLORREF number (0x00BBGGRR) is expected");
 }
 

@@ -1,10 +1,12 @@
 #include "Commands.h"
 #include "Console.h"
+#include "FieldsHelp.h"
+#include "HostError.h"
 
 namespace {
 
 constexpr const char* helpText =
-    R"(swhost: the host stand-in that drives the Tilora extension module (Tilora.swx64 beside it).
+    R"help(swhost: the host stand-in that drives the Tilora extension module (Tilora.swx64 beside it).
 
 Usage:
   swhost new PROJECT [--gallery FILE.json] [--images FILE|DIR ...]
@@ -14,12 +16,19 @@ Usage:
   swhost show PROJECT
       Pages, objects, every gallery field, the pictures and the publish folders, as JSON.
   swhost set PROJECT [--object N] FIELD=VALUE ...
-      Changes gallery fields by name (spacing, captionDisplay, lightbox, ...). Colours are
-      #RRGGBB or a COLORREF number. Choosing a lightbox without lightboxOptions takes the
+      Changes gallery fields by name (spacing, captionDisplay, lightbox, ...), each held to
+      the values it can take (swhost --help fields): a list's entry by number or name
+      (captionDisplay=hover), colours as #RRGGBB or a COLORREF number, a lightbox as "(none)"
+      or an installed package. Choosing a lightbox without lightboxOptions takes the
       package's own options, as the gallery's Options page does.
   swhost images PROJECT [--object N] add FILE|DIR ... | clear | list | collect DIR
       Adds pictures, removes them all, prints their entries as JSON, or copies them
-      into DIR and points the gallery at the copies.
+      into DIR and points the gallery at the copies. A folder adds its .gif, .jpg, .jpeg,
+      .png and .webp files; a picture the gallery holds already is skipped, and 'add' says
+      how many it added and skipped.
+  swhost images PROJECT [--object N] add FILE [--title TEXT] [--description TEXT]
+                [--link ADDRESS] [--target WINDOW]
+      Adds one picture with its caption texts and link (swhost --help fields explains them).
   swhost fragments PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       The head, style sheet, body and start-up script the object gives a page, and the
       files it asks the host to include, as JSON. "$ID$" is kept unless --id is given.
@@ -51,12 +60,21 @@ Usage:
       Publishes the demo gallery of bundled photographs (default: demo-site beside the
       program's folder) with their credits, and prints the page's path.
 
+  swhost --help fields
+      Every gallery field with its meaning, its values and its default, and the form of a
+      picture entry (file, title, description, link, target).
+
 Objects are counted from 1 over all pages. Paths may be given in Linux or Windows form.
 Every error is one line on stderr and a non-zero exit; the project is then left as it was.
-)";
+)help";
 
 }  // namespace
 
-void RunHelpCommand(std::span<const CString>, HostContext&) {
-    WriteOutput(helpText);
+void RunHelpCommand(std::span<const CString> words, HostContext& host) {
+    if (words.empty())
+        WriteOutput(helpText);
+    else if (words.size() == 1 && words[0] == L"fields")
+        WriteOutput(FieldsHelpText(host.application));
+    else
+        throw HostError(L"usage: swhost --help [fields]");
 }

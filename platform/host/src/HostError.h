@@ -22,5 +22,5 @@ private:
 // The class library's own description of one of its exceptions.
 CString DescribeException(const CException& error);
 
-// " (system error N)", appended to a message about a failed system call.
+// " (system error N: the system's description)", appended to a message about a failed system call.
 CString SystemErrorText(DWORD error);

@@ -8,25 +8,25 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
-constexpr const wchar_t* emptyFields = L"||||";
-
-// The files a folder contributes: jpg, jpeg, png, gif, webp, bmp, svg.
+// The files a folder contributes: those the Image dialog's picture filter
+// lists.
 bool IsPictureFileName(const CString& name) {
     const int dot = name.ReverseFind(L'.');
     if (dot < 0)
         return false;
     CString extension = name.Mid(dot + 1);
     extension.MakeLower();
-    for (const wchar_t* picture : {L"jpg", L"jpeg", L"png", L"gif", L"webp", L"bmp", L"svg"})
+    for (const wchar_t* picture : {L"gif", L"jpg", L"jpeg", L"png", L"webp"})
         if (extension == picture)
             return true;
     return false;
 }
 
-std::vector<CString> PicturesIn(const CString& folder) {
+std::vector<CString> PicturesIn(const CString& folder, const CString& given) {
     std::vector<CString> pictures;
     CFileFind find;
     BOOL more = find.FindFile(WithTrailingBackslash(folder) + L"*.*");
@@ -38,7 +38,7 @@ std::vector<CString> PicturesIn(const CString& folder) {
     std::sort(pictures.begin(), pictures.end(),
               [](const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; });
     if (pictures.empty())
-        throw HostError(L"the folder holds no pictures: " + folder);
+        throw HostError(L"the folder holds no pictures: " + given);
     return pictures;
 }
 
@@ -50,11 +50,29 @@ bool IsWebAddress(const CString& text) {
     return lower.Find(L"http://") >= 0;
 }
 
+CString EntryFile(const CString& entry) {
+    const int separator = entry.Find(L'|');
+    return separator < 0 ? entry : entry.Left(separator);
+}
+
+CString ImageEntry(const CString& file, const PictureTexts& texts) {
+    const std::pair<const wchar_t*, CString> fields[] = {
+        {L"title", texts.title}, {L"description", texts.description}, {L"link", texts.link}, {L"target", texts.target}};
+    CString entry = file;
+    for (const auto& [name, text] : fields) {
+        if (text.Find(L'|') >= 0)
+            throw HostError(CString(L"the picture's ") + name +
+                            L" cannot hold a \"|\": it separates an entry's fields");
+        entry += L"|" + text;
+    }
+    return entry;
+}
+
 std::vector<CString> ImageEntriesFor(const std::vector<CString>& given) {
     std::vector<CString> entries;
     for (const CString& item : given) {
         if (IsWebAddress(item)) {
-            entries.push_back(item + emptyFields);
+            entries.push_back(ImageEntry(item, {}));
             continue;
         }
         const CString path = FullWindowsPath(item);
@@ -62,10 +80,10 @@ std::vector<CString> ImageEntriesFor(const std::vector<CString>& given) {
         if (attributes == INVALID_FILE_ATTRIBUTES)
             throw HostError(L"no such file or folder: " + item);
         if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            for (const CString& picture : PicturesIn(path))
-                entries.push_back(picture + emptyFields);
+            for (const CString& picture : PicturesIn(path, item))
+                entries.push_back(ImageEntry(picture, {}));
         } else {
-            entries.push_back(path + emptyFields);
+            entries.push_back(ImageEntry(path, {}));
         }
     }
     return entries;

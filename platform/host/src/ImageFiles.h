@@ -5,11 +5,26 @@
 #include <vector>
 
 // The picture entries for files and folders named on a command line: a file
-// by its full path, a folder by its pictures (sorted by name, not its
-// sub-folders), a web address as it is. Each entry has the five fields the
+// by its full path, a folder by its pictures (the files of the Image
+// dialog's picture types, sorted by name, not its sub-folders), a web
+// address as it is. Each entry has the five fields the
 // gallery's Images page writes, all but the file empty. Raises HostError
 // for a path that does not exist and for a folder without pictures.
 std::vector<CString> ImageEntriesFor(const std::vector<CString>& given);
+
+// The texts of one picture entry after its file.
+struct PictureTexts {
+    CString title;
+    CString description;
+    CString link;
+    CString target;
+};
+
+// The entry of one picture: the file and the four texts joined by "|".
+// Raises HostError for a text holding "|", which would shift the fields.
+CString ImageEntry(const CString& file, const PictureTexts& texts);
+// The file of an entry: the text before its first "|".
+CString EntryFile(const CString& entry);
 
 // A picture given by web address, as the module tells them apart: the text
 // holds "http://" in any case.

@@ -11,6 +11,7 @@ void RunNewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"new", words, {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}});
     args.ExpectPositional(1, 1, L"PROJECT [--gallery FILE.json] [--images FILE|DIR ...]");
     const CString path = FullWindowsPath(args.Positional()[0]);
+    ProjectLock lock(path);
     if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
         throw HostError(L"the project exists already: " + args.Positional()[0]);
 
@@ -22,5 +23,5 @@ void RunNewCommand(std::span<const CString> words, HostContext& host) {
     for (const CString& entry : ImageEntriesFor(args.Values(L"images")))
         gallery.images.push_back(entry);
     StoreGallery(placed, gallery);
-    SaveProject(path, project);
+    lock.Save(project);
 }

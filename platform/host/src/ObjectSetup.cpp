@@ -13,8 +13,6 @@ void SetUpObjects(Project& project) {
     const CString rootFolder =
         project.publish.rootFolder.IsEmpty() ? CString() : WithTrailingBackslash(project.publish.rootFolder);
     for (Page& page : project.pages) {
-        // Each page's objects see the other pages' addresses from their own folder.
-        const CString siteStructure = page.objects.empty() ? CString() : BuildSiteStructure(project, page);
         for (PageObject& placed : page.objects) {
             ISitewrightExtension& object = *placed.object;
             object.SetID(placed.number);
@@ -22,7 +20,13 @@ void SetUpObjects(Project& project) {
             object.SetPublishFolders(subFolders);
             object.SetRootFolder(rootFolder);
             object.SetSharedFolder(project.publish.sharedFolder);
-            object.SetSiteStructure(siteStructure);
         }
     }
+}
+
+void HandSiteStructure(const Project& project, const Page& page) {
+    // Each page's objects see the other pages' addresses from their own folder.
+    const CString siteStructure = BuildSiteStructure(project, page);
+    for (const PageObject& placed : page.objects)
+        placed.object->SetSiteStructure(siteStructure);
 }

@@ -3,6 +3,13 @@
 #include "Project.h"
 
 // Gives every object what a host tells its objects: number, rectangle,
-// publish sub-folder table, root and shared folders, site structure. Called
-// after loading and whenever the project's pages or settings change.
+// publish sub-folder table, root and shared folders. Called after loading
+// and whenever the project's pages or settings change.
 void SetUpObjects(Project& project);
+
+// Gives the page's objects the site structure as seen from that page. Only
+// the property editor reads it, and each page's text lists every page of the
+// project, so it is handed to a page's objects just before their editor
+// opens: a project of thousands of pages would otherwise hold a copy of the
+// whole site for every gallery.
+void HandSiteStructure(const Project& project, const Page& page);

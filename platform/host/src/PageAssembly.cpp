@@ -31,17 +31,6 @@ void AppendHead(const CString& header, std::set<CString>& written, CString& page
         page += newline;
 }
 
-CString BlockStyle(const PlacedFragments& object) {
-    const RECT& r = object.rect;
-    CString style;
-    if (object.fullWidth)
-        style.Format(L"position:absolute;left:0px;top:%ldpx;width:100%%;height:%ldpx;", r.top, r.bottom - r.top);
-    else
-        style.Format(L"position:absolute;left:%ldpx;top:%ldpx;width:%ldpx;height:%ldpx;", r.left, r.top,
-                     r.right - r.left, r.bottom - r.top);
-    return style;
-}
-
 }  // namespace
 
 CString IncludeTag(const CString& address) {
@@ -53,7 +42,7 @@ CString IncludeTag(const CString& address) {
 }
 
 std::string AssemblePage(const CString& title, const std::vector<CString>& includeTags,
-                         const std::vector<PlacedFragments>& objects) {
+                         const std::vector<PlacedFragments>& objects, const CString& footer) {
     CString page = L"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
     page += L"<title>" + HtmlEscaped(title) + L"</title>\r\n";
     page += L"<link rel=\"icon\" href=\"data:,\">\r\n";
@@ -67,12 +56,21 @@ std::string AssemblePage(const CString& title, const std::vector<CString>& inclu
     page += L"<style type=\"text/css\">\r\n";
     for (const PlacedFragments& object : objects)
         page += object.fragments.css;
-    page += L"</style>\r\n</head>\r\n<body>\r\n";
-    for (const PlacedFragments& object : objects) {
-        page += L"<div style=\"" + BlockStyle(object) + L"\">\r\n";
-        page += object.fragments.html;
+    // No margin: the editor's coordinates start at the page's corner.
+    page += L"</style>\r\n</head>\r\n<body style=\"margin:0;\">\r\n";
+    std::vector<BlockPlace> places;
+    for (const PlacedFragments& object : objects)
+        places.push_back(object.place);
+    for (const FlowBand& band : FlowBands(places)) {
+        page += L"<div style=\"" + band.style + L"\">\r\n";
+        for (std::size_t i = 0; i < band.members.size(); ++i) {
+            page += L"<div style=\"" + band.memberStyles[i] + L"\">\r\n";
+            page += objects[band.members[i]].fragments.html;
+            page += L"</div>\r\n";
+        }
         page += L"</div>\r\n";
     }
+    page += footer;
     // A page without objects has no jQuery to start anything with.
     if (!objects.empty()) {
         page += L"<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n";

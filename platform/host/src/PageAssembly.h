@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Fragments.h"
-
-#include <windows.h>
+#include "PageFlow.h"
 
 #include <string>
 #include <vector>
@@ -10,19 +9,19 @@
 // One object's share of a page, its identifier already in place.
 struct PlacedFragments {
     ObjectFragments fragments;
-    RECT rect{};
-    // GetDisplayMode 1: the block spans the page's width.
-    bool fullWidth = false;
+    // fullWidth from GetDisplayMode 1.
+    BlockPlace place;
 };
 
 // A complete HTML5 page in UTF-8: the include tags first (jQuery before any
 // plug-in of the objects' heads), the heads, one style element with the
-// style sheets, each body in a block positioned at its object's rectangle,
-// and one document-ready handler running every start-up script, each in a
-// function scope of its own. A script or style-sheet tag that an earlier head already wrote is left out, so two
-// galleries on a page load each file once.
+// style sheets, each body in a block laid out in the page's flow from its
+// object's rectangle (PageFlow.h), the footer's HTML below them, and one
+// document-ready handler running every start-up script, each in a function
+// scope of its own. A script or style-sheet tag that an earlier head already
+// wrote is left out, so two galleries on a page load each file once.
 std::string AssemblePage(const CString& title, const std::vector<CString>& includeTags,
-                         const std::vector<PlacedFragments>& objects);
+                         const std::vector<PlacedFragments>& objects, const CString& footer = CString());
 
 // The tag for a file the host includes: a script for ".js", a style sheet
 // for ".css"; the address is relative to the page.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -36,7 +37,7 @@ Page& ExistingPage(Project& project, const CString& name, const CString& folder)
 
 // Places a new gallery on the page, set from the --gallery file when given.
 void AddGallery(Project& project, Page& page, const CommandArguments& args, HostContext& host) {
-    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, project.UnusedNumber(), newGalleryRect));
+    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, project.UnusedNumber(), PlaceBelow(page)));
     SetUpObjects(project);
     GalleryRecord gallery = ReadGallery(*placed.object);
     if (args.Has(L"gallery"))
@@ -88,6 +89,9 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(2, 3, usage);
     const CString path = FullWindowsPath(args.Positional()[0]);
     const CString& action = args.Positional()[1];
+    std::optional<ProjectLock> lock;
+    if (action != L"list")
+        lock.emplace(path);
     Project project = LoadProject(path, host.modules);
 
     if (action == L"list") {
@@ -119,5 +123,5 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
         throw HostError(L"usage: swhost page " + CString(usage));
     }
     SetUpObjects(project);
-    SaveProject(path, project);
+    lock->Save(project);
 }

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cwctype>
+#include <vector>
 
 namespace {
 
@@ -14,11 +16,25 @@ int LastSeparator(const CString& path) {
     return backslash > slash ? backslash : slash;
 }
 
+void RefuseDeviceNames(const CString& given) {
+    int start = 0;
+    for (int i = 0; i <= given.GetLength(); ++i) {
+        if (i < given.GetLength() && given[i] != L'\\' && given[i] != L'/')
+            continue;
+        const CString part = given.Mid(start, i - start);
+        if (IsDeviceName(part))
+            throw HostError(L"'" + given + L"' names the device " + part + L", not a file or folder");
+        start = i + 1;
+    }
+}
+
 }  // namespace
 
 CString FullWindowsPath(const CString& given) {
     if (given.IsEmpty())
         throw HostError(L"an empty path was given");
+    // The system resolves such a path to the device itself.
+    RefuseDeviceNames(given);
     const DWORD size = GetFullPathNameW(given, 0, nullptr, nullptr);
     CString full;
     if (size == 0)
@@ -64,6 +80,41 @@ CString PathForDisplay(const CString& windowsPath, bool linuxForm) {
     return windowsPath;
 }
 
+CString InGivenForms(const CString& message, std::span<const CString> words) {
+    struct Form {
+        CString full;
+        CString given;
+    };
+    std::vector<Form> forms;
+    for (const CString& word : words) {
+        wchar_t full[MAX_PATH] = {};
+        const DWORD length = GetFullPathNameW(word, MAX_PATH, full, nullptr);
+        CString resolved(full);
+        resolved.TrimRight(L'\\');
+        if (length > 0 && length < MAX_PATH && resolved.GetLength() > 3 && resolved != word)
+            forms.push_back({resolved, word});
+    }
+    // The longest first, so a folder's form does not cut a path below it that was given too.
+    std::stable_sort(forms.begin(), forms.end(),
+                     [](const Form& a, const Form& b) { return a.full.GetLength() > b.full.GetLength(); });
+    CString shown = message;
+    for (const Form& form : forms) {
+        CString lower = shown;
+        lower.MakeLower();
+        CString key = form.full;
+        key.MakeLower();
+        for (int at = lower.Find(key); at >= 0; at = lower.Find(key, at + 1)) {
+            const int end = at + key.GetLength();
+            const bool whole = end == lower.GetLength() || !std::iswalnum(lower[end]);
+            if (!whole || (at > 0 && lower[at - 1] != L' ' && lower[at - 1] != L'\''))
+                continue;
+            shown = shown.Left(at) + form.given + shown.Mid(end);
+            lower = lower.Left(at) + form.given + lower.Mid(end);
+        }
+    }
+    return shown;
+}
+
 CString WithTrailingBackslash(const CString& folder) {
     if (!folder.IsEmpty() && folder[folder.GetLength() - 1] == L'\\')
         return folder;
@@ -80,5 +131,18 @@ CString FileNamePart(const CString& path) {
 }
 
 bool IsPlainFileName(const CString& name) {
-    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0;
+    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0 &&
+           !IsDeviceName(name);
+}
+
+bool IsDeviceName(const CString& name) {
+    // The system looks at the text before the first dot, blanks trimmed.
+    const int dot = name.Find(L'.');
+    CString stem = dot < 0 ? name : name.Left(dot);
+    stem.TrimRight(L' ');
+    stem.MakeUpper();
+    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL")
+        return true;
+    return stem.GetLength() == 4 && (stem.Left(3) == L"COM" || stem.Left(3) == L"LPT") && stem[3] >= L'1' &&
+           stem[3] <= L'9';
 }

@@ -2,11 +2,14 @@
 
 #include <classlib/CString.h>
 
+#include <span>
+
 // Paths reach the host in Linux form (/srv/site, site/out) or Windows form
 // (Z:\srv\site, C:\site); the host works with full Windows paths and shows
 // paths back in the form they came in.
 
 // The full Windows path of a given path, resolved against the current folder.
+// Raises HostError for a path with a part that names a device.
 CString FullWindowsPath(const CString& given);
 // True for a path without a backslash and without a drive ("X:").
 bool CameInLinuxForm(const CString& given);
@@ -15,9 +18,20 @@ CString LinuxPath(const CString& windowsPath);
 // The Linux path when asked for and known, the Windows path otherwise.
 CString PathForDisplay(const CString& windowsPath, bool linuxForm);
 
+// The message with every full path that a given word resolves to (and the
+// paths below it) written back in the form the word was typed: an error
+// names a path as the user knows it. Words that are no path resolve to
+// nothing the message holds.
+CString InGivenForms(const CString& message, std::span<const CString> words);
+
 CString WithTrailingBackslash(const CString& folder);
 // The text before and after the last backslash or slash.
 CString FolderPart(const CString& path);
 CString FileNamePart(const CString& path);
-// A plain name: not empty, not "." or "..", no separator, drive or wildcard.
+// A plain name: not empty, not "." or "..", no separator, drive or wildcard,
+// and no device name.
 bool IsPlainFileName(const CString& name);
+// A name the system takes for a device whatever the folder: CON, PRN, AUX,
+// NUL, COM1-9, LPT1-9, with or without an extension, in any case. Opening
+// one waits on the device (AUX: a serial port) instead of a file.
+bool IsDeviceName(const CString& name);

@@ -3,7 +3,7 @@
 #include "HostError.h"
 #include "ImageFiles.h"
 #include "PathForms.h"
-#include "Publisher.h"
+#include "FolderCreation.h"
 
 #include <windows.h>
 

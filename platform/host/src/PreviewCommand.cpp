@@ -6,32 +6,34 @@
 #include <classlib/CBitmapCanvas.h>
 #include <classlib/CDC.h>
 
-#include <cwctype>
-
 namespace {
 
 // The size of a preview when the project keeps none for the object.
 constexpr SIZE defaultPreviewSize{400, 300};
 
-// One side of "WxH": decimal digits only, above 0, at most nine digits so
-// that it fits an int.
+// The largest side of a preview: a bitmap larger than this costs more memory
+// than a preview is worth.
+constexpr LONG largestSide = 16384;
+
+// One side of "WxH": ASCII decimal digits only, from 1 to largestSide.
 bool ParseSide(const CString& text, LONG& side) {
-    if (text.IsEmpty() || text.GetLength() > 9)
+    if (text.IsEmpty() || text.GetLength() > 5)
         return false;
     side = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
-        if (!std::iswdigit(text[i]))
+        if (text[i] < L'0' || text[i] > L'9')
             return false;
         side = side * 10 + (text[i] - L'0');
     }
-    return side > 0;
+    return side > 0 && side <= largestSide;
 }
 
 SIZE ParseSize(const CString& text) {
     const int separator = text.FindOneOf(L"xX");
     SIZE size{};
     if (separator < 0 || !ParseSide(text.Left(separator), size.cx) || !ParseSide(text.Mid(separator + 1), size.cy))
-        throw HostError(L"bad value '" + text + L"' for --size: WIDTHxHEIGHT in pixels, both above 0, is expected");
+        throw HostError(L"bad value '" + text +
+                        L"' for --size: WIDTHxHEIGHT in pixels, each from 1 to 16384, is expected");
     return size;
 }
 

@@ -35,6 +35,9 @@ struct Page {
     // Relative to the site's folder, "" for the top; parts joined by "\".
     CString folder;
     std::vector<PageObject> objects;
+    // HTML published below the objects (the demo's credits link); not kept
+    // in the project file.
+    CString footer;
 };
 
 struct Project {

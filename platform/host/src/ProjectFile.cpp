@@ -1,5 +1,7 @@
 #include "ProjectFile.h"
 
+#include "ArchiveBytes.h"
+#include "FolderOptions.h"
 #include "HostError.h"
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
@@ -7,11 +9,16 @@
 
 #include <classlib/CArchive.h>
 #include <classlib/CArchiveException.h>
-#include <classlib/CFile.h>
-#include <classlib/CFileException.h>
-#include <classlib/CStringArray.h>
+#include <classlib/CMemoryException.h>
 
 #include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -21,10 +28,12 @@ void WriteStrings(CArchive& ar, const std::vector<CString>& strings) {
         ar << text;
 }
 
+// Counts come from the file: the items are added as they are read, so a
+// count the file cannot hold costs nothing before the file runs out.
 std::vector<CString> ReadStrings(CArchive& ar) {
-    std::vector<CString> strings(ar.ReadCount());
-    for (CString& text : strings)
-        ar >> text;
+    std::vector<CString> strings;
+    for (DWORD_PTR left = ar.ReadCount(); left > 0; --left)
+        ar >> strings.emplace_back();
     return strings;
 }
 
@@ -36,28 +45,44 @@ void WriteObject(CArchive& ar, const PageObject& object) {
     ar << objectEndMark;
 }
 
+void WriteProject(CArchive& ar, const Project& project) {
+    ar << projectTag << projectFormat;
+    WriteStrings(ar, project.publish.subFolders);
+    ar << project.publish.sharedFolder << project.publish.rootFolder;
+    ar.WriteCount(project.pages.size());
+    for (const Page& page : project.pages) {
+        ar << page.name << page.title << page.fileName << page.folder;
+        ar.WriteCount(page.objects.size());
+        for (const PageObject& object : page.objects)
+            WriteObject(ar, object);
+    }
+    ar << projectEndMark;
+}
+
 class ProjectReader {
 public:
-    ProjectReader(const CString& path, ObjectFactory& factory) : m_path(path), m_factory(factory) {}
+    ProjectReader(const CString& name, ObjectFactory& factory) : m_name(name), m_factory(factory) {}
 
     Project Read(CArchive& ar) {
         DWORD tag = 0;
         int format = 0;
         ar >> tag;
         if (tag != projectTag)
-            throw HostError(m_path + L" is not a swhost project");
+            throw HostError(m_name + L" is not a swhost project");
         ar >> format;
         if (format != projectFormat && format != untitledPagesFormat) {
             CString message;
             message.Format(L" is in format %d; this swhost reads format %d", format, projectFormat);
-            throw HostError(m_path + message);
+            throw HostError(m_name + message);
         }
         Project project;
         project.publish.subFolders = ReadStrings(ar);
+        for (const CString& entry : project.publish.subFolders)
+            if (!IsFolderTableEntry(entry))
+                Damaged(L"its sub-folder table holds '" + entry + L"', which is not EXTENSION|FOLDER");
         ar >> project.publish.sharedFolder >> project.publish.rootFolder;
-        project.pages.resize(ar.ReadCount());
-        for (Page& page : project.pages)
-            ReadPage(ar, page, format);
+        for (DWORD_PTR left = ar.ReadCount(); left > 0; --left)
+            ReadPage(ar, project.pages.emplace_back(), format);
         DWORD end = 0;
         ar >> end;
         if (end != projectEndMark)
@@ -65,7 +90,7 @@ public:
         return project;
     }
 
-    [[noreturn]] void Damaged(const CString& why) const { throw HostError(m_path + L" is damaged: " + why); }
+    [[noreturn]] void Damaged(const CString& why) const { throw HostError(m_name + L" is damaged: " + why); }
 
 private:
     void ReadPage(CArchive& ar, Page& page, int format) {
@@ -77,10 +102,9 @@ private:
         ar >> page.fileName >> page.folder;
         if (!IsPlainFileName(page.fileName) || !IsRelativeFolder(page.folder))
             Damaged(L"a page has an unusable file name or folder");
-        page.objects.resize(ar.ReadCount());
         int index = 0;
-        for (PageObject& object : page.objects)
-            ReadObject(ar, page, ++index, object);
+        for (DWORD_PTR left = ar.ReadCount(); left > 0; --left)
+            ReadObject(ar, page, ++index, page.objects.emplace_back());
     }
 
     void ReadObject(CArchive& ar, const Page& page, int index, PageObject& object) {
@@ -100,9 +124,61 @@ private:
         }
     }
 
-    CString m_path;
+    CString m_name;
     ObjectFactory& m_factory;
 };
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+};
+using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
+
+std::vector<BYTE> ReadProjectBytes(const CString& path) {
+    // Shared for deleting too: a writer renames its new file over this one.
+    const HANDLE opened = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        throw HostError(L"cannot open the project " + path + SystemErrorText(GetLastError()));
+    const OwnedHandle file(opened);
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.get(), &size))
+        throw HostError(L"cannot read the project " + path + SystemErrorText(GetLastError()));
+    if (size.QuadPart > std::numeric_limits<UINT>::max())
+        throw HostError(L"the project is too large: " + path);
+    std::vector<BYTE> bytes(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+        throw HostError(L"cannot read the project " + path + SystemErrorText(GetLastError()));
+    if (read != bytes.size())
+        throw HostError(L"the project changed while being read: " + path);
+    return bytes;
+}
+
+void WriteAll(HANDLE file, const std::vector<BYTE>& bytes, const CString& path) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+            throw HostError(L"cannot save the project " + path + SystemErrorText(GetLastError()));
+        done += written;
+    }
+    if (!FlushFileBuffers(file))
+        throw HostError(L"cannot save the project " + path + SystemErrorText(GetLastError()));
+}
+
+// Renames the open file: the name stays taken until the project replaces it.
+void RenameOver(HANDLE file, const CString& path) {
+    const std::size_t nameBytes = static_cast<std::size_t>(path.GetLength()) * sizeof(wchar_t);
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + nameBytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::memcpy(info->FileName, path.GetString(), nameBytes);
+    if (!SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(buffer.size())))
+        throw HostError(L"cannot save the project " + path + SystemErrorText(GetLastError()));
+}
 
 }  // namespace
 
@@ -118,60 +194,69 @@ bool IsRelativeFolder(const CString& folder) {
     return folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\';
 }
 
-Project LoadProject(const CString& path, ObjectFactory& factory) {
-    CFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite, &error))
-        throw HostError(L"cannot open the project " + path + L": " + DescribeException(error));
-    ProjectReader reader(path, factory);
+Project ReadProject(const std::vector<BYTE>& bytes, const CString& name, ObjectFactory& factory) {
+    ProjectReader reader(name, factory);
+    Project project;
+    std::size_t unread = 0;
     try {
-        CArchive ar(&file, CArchive::load);
-        Project project = reader.Read(ar);
-        ar.Close();
-        if (file.GetPosition() != file.GetLength())
-            reader.Damaged(L"it goes on after its end");
-        SetUpObjects(project);
-        return project;
+        unread = ReadFromBytes(bytes, [&](CArchive& ar) { project = reader.Read(ar); });
     } catch (const CArchiveException&) {
         reader.Damaged(L"it ends too early");
-    } catch (const CFileException& readError) {
-        throw HostError(L"cannot read the project " + path + L": " + DescribeException(readError));
+    } catch (const CMemoryException&) {
+        reader.Damaged(L"it claims more than it holds");
+    }
+    if (unread != 0)
+        reader.Damaged(L"it goes on after its end");
+    SetUpObjects(project);
+    return project;
+}
+
+Project LoadProject(const CString& path, ObjectFactory& factory) {
+    return ReadProject(ReadProjectBytes(path), path, factory);
+}
+
+ProjectLock::ProjectLock(const CString& path) : m_path(path) {
+    const CString temporary = path + L".saving";
+    const DWORD start = GetTickCount();
+    for (;;) {
+        // DELETE: the file is renamed, or removed, through this handle.
+        m_file = CreateFileW(temporary, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (m_file != INVALID_HANDLE_VALUE)
+            return;
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
+            throw HostError(L"cannot save the project " + path + SystemErrorText(error));
+        if (GetTickCount() - start >= projectLockWait)
+            throw HostError(L"the project " + path +
+                            L" is being changed by another command; try again when that one is done");
+        Sleep(50);
     }
 }
 
-void SaveProject(const CString& path, const Project& project) {
-    const CString temporary = path + L".saving";
-    CFile file;
-    CFileException error;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error))
-        throw HostError(L"cannot save the project " + path + L": " + DescribeException(error));
+ProjectLock::~ProjectLock() {
+    if (m_file == INVALID_HANDLE_VALUE)
+        return;
+    FILE_DISPOSITION_INFO remove{TRUE};
+    SetFileInformationByHandle(m_file, FileDispositionInfo, &remove, sizeof remove);
+    CloseHandle(m_file);
+}
+
+void ProjectLock::Save(const Project& project) {
+    if (m_file == INVALID_HANDLE_VALUE)
+        throw HostError(L"the project " + m_path + L" was saved already");
+    std::vector<BYTE> bytes;
     try {
-        CArchive ar(&file, CArchive::store);
-        ar << projectTag << projectFormat;
-        WriteStrings(ar, project.publish.subFolders);
-        ar << project.publish.sharedFolder << project.publish.rootFolder;
-        ar.WriteCount(project.pages.size());
-        for (const Page& page : project.pages) {
-            ar << page.name << page.title << page.fileName << page.folder;
-            ar.WriteCount(page.objects.size());
-            for (const PageObject& object : page.objects)
-                WriteObject(ar, object);
-        }
-        ar << projectEndMark;
-        ar.Close();
-        file.Close();
-    } catch (const CFileException& writeError) {
-        file.Abort();
-        DeleteFileW(temporary);
-        throw HostError(L"cannot save the project " + path + L": " + DescribeException(writeError));
-    } catch (...) {
-        file.Abort();
-        DeleteFileW(temporary);
-        throw;
+        bytes = WriteToBytes([&project](CArchive& ar) { WriteProject(ar, project); });
+    } catch (const CException& error) {
+        throw HostError(L"cannot save the project " + m_path + L": " + DescribeException(error));
     }
-    if (!MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const CString reason = SystemErrorText(GetLastError());
-        DeleteFileW(temporary);
-        throw HostError(L"cannot save the project " + path + reason);
-    }
+    WriteAll(m_file, bytes, m_path);
+    RenameOver(m_file, m_path);
+    CloseHandle(m_file);
+    m_file = INVALID_HANDLE_VALUE;
+}
+
+void SaveProject(const CString& path, const Project& project) {
+    ProjectLock(path).Save(project);
 }

@@ -4,6 +4,10 @@
 
 #include <classlib/CString.h>
 
+#include <windows.h>
+
+#include <vector>
+
 // The host's project file: its own data on the class library's archive, with
 // each object's part written by the object's Serialize in place between:
 //
@@ -22,10 +26,37 @@ inline constexpr DWORD objectEndMark = 0x4A424F2F;
 inline constexpr DWORD projectEndMark = 0x444E452F;
 
 // Raises HostError for a file that cannot be read or is not a sound project.
-// The objects are set up (SetUpObjects) once loaded.
+// The objects are set up (SetUpObjects) once loaded. The file is read at
+// once and not held open, so a reader never waits on a writer.
 Project LoadProject(const CString& path, ObjectFactory& factory);
-// Writes a temporary file beside the project and renames it over the old
-// one, so a failure leaves the previous file as it was.
+// The same from the file's bytes; name is the file named in errors.
+Project ReadProject(const std::vector<BYTE>& bytes, const CString& name, ObjectFactory& factory);
+
+// Holds a project for one read-change-save: the temporary file beside it
+// ("<project>.saving"), open and shared with nobody, is the lock. A second
+// command waits up to projectLockWait for it, then fails. A temporary file
+// left by a save that was killed is taken over and replaced.
+class ProjectLock {
+public:
+    explicit ProjectLock(const CString& path);
+    // Removes the temporary file unless it became the project.
+    ~ProjectLock();
+    ProjectLock(const ProjectLock&) = delete;
+    ProjectLock& operator=(const ProjectLock&) = delete;
+
+    // Writes the project into the temporary file and renames that over the
+    // project, so a failure leaves the previous file as it was. The lock
+    // ends with the save.
+    void Save(const Project& project);
+
+private:
+    CString m_path;
+    HANDLE m_file = INVALID_HANDLE_VALUE;
+};
+
+inline constexpr DWORD projectLockWait = 5000;  // milliseconds
+
+// Takes the lock and saves: for a project no other command has open.
 void SaveProject(const CString& path, const Project& project);
 
 // A page's folder: empty, or plain names joined by backslashes.

@@ -3,7 +3,8 @@
 #include "ObjectSetup.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
-#include "Publisher.h"
+
+#include <optional>
 
 void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(
@@ -12,14 +13,16 @@ void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(2, 2, L"PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
     const CString path = FullWindowsPath(args.Positional()[0]);
     const CString& siteGiven = args.Positional()[1];
-    Project project = LoadProject(path, host.modules);
     // Folder options given here become the project's publish settings.
+    std::optional<ProjectLock> lock;
+    if (args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root"))
+        lock.emplace(path);
+    Project project = LoadProject(path, host.modules);
     const bool remember = ApplyFolderOptions(args, project.publish);
     SetUpObjects(project);
-    const std::vector<CString> pages = PublishProject(project, FullWindowsPath(siteGiven), host.application,
-                                                      [](const CString& line) { WriteErrorLine(L"swhost: " + line); });
+    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), host.application);
     if (remember)
-        SaveProject(path, project);
+        lock->Save(project);
     for (const CString& page : pages)
         WriteOutputLine(PathForDisplay(page, CameInLinuxForm(siteGiven)));
 }

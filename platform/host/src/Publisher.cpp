@@ -1,9 +1,11 @@
 #include "Publisher.h"
 
+#include "FolderCreation.h"
 #include "FolderOptions.h"
 #include "Fragments.h"
 #include "HostApplication.h"
 #include "HostError.h"
+#include "ImageFiles.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
 #include "WholeFiles.h"
@@ -11,6 +13,8 @@
 #include <classlib/CStringArray.h>
 
 #include <windows.h>
+
+#include <set>
 
 namespace {
 
@@ -33,56 +37,100 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
+// The object's pictures that publishing copies: those not given by web address.
+std::vector<CString> LocalPictures(ISitewrightExtension& object) {
+    std::vector<CString> files;
+    const int assets = object.GetAssetCount();
+    for (int i = 0; i < assets; ++i) {
+        const CString file = object.GetAssetFileName(i);
+        if (!file.IsEmpty() && !IsWebAddress(file))
+            files.push_back(file);
+    }
+    return files;
+}
+
+// Each local picture of the project that is not there, once, in the order
+// the pages show them.
+std::vector<CString> MissingPictures(const Project& project) {
+    std::vector<CString> missing;
+    std::set<CString> seen;
+    for (const Page& page : project.pages)
+        for (const PageObject& object : page.objects)
+            for (const CString& file : LocalPictures(*object.object)) {
+                CString key = file;
+                key.MakeLower();
+                if (seen.insert(key).second && GetFileAttributesW(file) == INVALID_FILE_ATTRIBUTES)
+                    missing.push_back(file);
+            }
+    return missing;
+}
+
+struct Progress {
+    const ProgressCallback& report;
+    int copied = 0;
+    int total = 0;
+};
+
 CString PublishPage(Page& page, const CString& siteFolder, const PublishSettings& settings,
-                    const HostApplication& application, const ProgressCallback& progress) {
+                    const HostApplication& application, Progress& progress) {
     const CString pageFolder = page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
-    CreateFolders(pageFolder);
+    // Beyond this the files below the page cannot be reached by their paths
+    // everywhere the host runs; refused before any folder is made.
+    if (pageFolder.GetLength() + page.fileName.GetLength() > longestPublishedPath) {
+        CString message;
+        message.Format(L"the page '%s' lies too deep to publish: its path would have %d characters, at most %d can be",
+                       page.name.GetString(), pageFolder.GetLength() + page.fileName.GetLength(), longestPublishedPath);
+        throw HostError(message);
+    }
+    CreateFolders(siteFolder);
+    CreateFoldersBelow(siteFolder, page.folder);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
         ObjectFragments fragments = CollectFragments(*object.object, includes);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
-        const int pictures = object.object->GetAssetCount();
-        if (pictures >= progressPictureCount) {
-            CString line;
-            line.Format(L"publishing %s: %d pictures of %s", page.fileName.GetString(), pictures,
-                        object.htmlId.GetString());
-            progress(line);
-        }
         object.object->CopyFiles(pageFolder, L"");
+        progress.copied += static_cast<int>(LocalPictures(*object.object).size());
+        progress.report(progress.copied, progress.total);
     }
     std::vector<CString> includeTags;
     for (int i = 0; i < includes.GetSize(); ++i)
         includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
     const CString path = pageFolder + page.fileName;
-    const std::string html = AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed);
+    const std::string html =
+        AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
     WriteWholeFile(path, html.data(), html.size());
     return path;
 }
 
 }  // namespace
 
-void CreateFolders(const CString& folder) {
-    CString path = folder;
-    path.TrimRight(L'\\');
-    if (path.IsEmpty() || GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
-        return;
-    const CString parent = FolderPart(path);
-    if (!parent.IsEmpty() && parent != path)
-        CreateFolders(parent);
-    if (!CreateDirectoryW(path, nullptr)) {
-        const DWORD error = GetLastError();
-        if (error != ERROR_ALREADY_EXISTS)
-            throw HostError(L"cannot create the folder " + path + SystemErrorText(error));
-    }
+PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
+                             const ProgressCallback& report) {
+    const CString folder = WithTrailingBackslash(siteFolder);
+    Progress progress{report};
+    for (const Page& page : project.pages)
+        for (const PageObject& object : page.objects)
+            progress.total += static_cast<int>(LocalPictures(*object.object).size());
+    PublishedSite site;
+    site.missingPictures = MissingPictures(project);
+    report(0, progress.total);
+    for (Page& page : project.pages)
+        site.pages.push_back(PublishPage(page, folder, project.publish, application, progress));
+    return site;
 }
 
-std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
-                                    const ProgressCallback& progress) {
-    const CString folder = WithTrailingBackslash(siteFolder);
-    std::vector<CString> pages;
-    for (Page& page : project.pages)
-        pages.push_back(PublishPage(page, folder, project.publish, application, progress));
-    return pages;
+CString DescribeMissingPictures(const std::vector<CString>& missing) {
+    constexpr std::size_t named = 3;
+    const int count = static_cast<int>(missing.size());
+    CString line;
+    line.Format(count == 1 ? L"%d picture is missing and was not published: "
+                           : L"%d pictures are missing and were not published: ",
+                count);
+    for (std::size_t i = 0; i < missing.size() && i < named; ++i)
+        line += (i == 0 ? L"" : L", ") + missing[i];
+    if (missing.size() > named)
+        line.AppendFormat(L" and %d more", static_cast<int>(missing.size() - named));
+    return line;
 }

@@ -13,15 +13,26 @@ class HostApplication;
 // each page, the objects' fragments, then each object's CopyFiles into the
 // page's folder, then the files the objects asked the host to include
 // (copied from the program folder to where their tags point), and last the
-// page itself. Returns the full paths of the pages written. Progress lines
-// go to the callback before the copying of a large gallery.
-using ProgressCallback = std::function<void(const CString& line)>;
+// page itself. A local picture that is missing does not stop it: the
+// objects skip what they cannot copy, and the site lists it. The callback
+// hears how many of the project's local pictures have been copied: none
+// before the first object, then after each object's CopyFiles.
+using ProgressCallback = std::function<void(int copied, int total)>;
 
-std::vector<CString> PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
-                                    const ProgressCallback& progress);
+struct PublishedSite {
+    // The full paths of the pages written.
+    std::vector<CString> pages;
+    // Each local picture that was not there, once, as the gallery holds it.
+    std::vector<CString> missingPictures;
+};
 
-// A gallery with at least this many pictures gets a progress line.
-inline constexpr int progressPictureCount = 200;
+PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
+                             const ProgressCallback& progress);
 
-// Creates the folder and every folder above it; raises HostError on failure.
-void CreateFolders(const CString& folder);
+// One line about the missing pictures: their count and the first few.
+CString DescribeMissingPictures(const std::vector<CString>& missing);
+
+// The longest path of a published page: the system's own limit on some of
+// the machines the host runs on (the length of a path in bytes, less room
+// for the files beside the page).
+inline constexpr int longestPublishedPath = 3800;

@@ -2,14 +2,17 @@
 
 #include "HtmlText.h"
 
+#include <cstddef>
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace {
 
+// The folders as a flat list of nodes linked by index: building, writing
+// and freeing them take no stack per nesting level, however deep a page's
+// folder is.
 struct FolderNode {
-    std::map<CString, std::unique_ptr<FolderNode>> folders;
+    std::map<CString, std::size_t> folders;  // name to node index
     std::vector<const Page*> pages;
 };
 
@@ -23,15 +26,29 @@ std::vector<CString> FolderParts(const CString& folder) {
     return parts;
 }
 
-void Write(const FolderNode& node, const Page& holder, CString& xml) {
+std::vector<FolderNode> FolderTree(const Project& project) {
+    std::vector<FolderNode> nodes(1);
+    for (const Page& page : project.pages) {
+        std::size_t node = 0;
+        int start = 0;
+        while (!page.folder.IsEmpty() && start >= 0) {
+            const CString part = page.folder.Tokenize(L"\\", start);
+            if (start < 0)
+                break;
+            const auto [child, added] = nodes[node].folders.emplace(part, nodes.size());
+            if (added)
+                nodes.emplace_back();
+            node = child->second;
+        }
+        nodes[node].pages.push_back(&page);
+    }
+    return nodes;
+}
+
+void WritePages(const FolderNode& node, const Page& holder, CString& xml) {
     for (const Page* page : node.pages)
         xml +=
             L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageLink(holder, *page)) + L"\"/>";
-    for (const auto& [name, folder] : node.folders) {
-        xml += L"<folder name=\"" + HtmlEscaped(name) + L"\">";
-        Write(*folder, holder, xml);
-        xml += L"</folder>";
-    }
 }
 
 }  // namespace
@@ -52,23 +69,28 @@ CString PageLink(const Page& from, const Page& to) {
 }
 
 CString BuildSiteStructure(const Project& project, const Page& holder) {
-    FolderNode top;
-    for (const Page& page : project.pages) {
-        FolderNode* node = &top;
-        int start = 0;
-        while (!page.folder.IsEmpty() && start >= 0) {
-            const CString part = page.folder.Tokenize(L"\\", start);
-            if (start < 0)
-                break;
-            auto& child = node->folders[part];
-            if (!child)
-                child = std::make_unique<FolderNode>();
-            node = child.get();
-        }
-        node->pages.push_back(&page);
-    }
+    const std::vector<FolderNode> nodes = FolderTree(project);
+    struct Open {
+        const FolderNode* node;
+        std::map<CString, std::size_t>::const_iterator next;
+    };
     CString xml = L"<site>";
-    Write(top, holder, xml);
+    WritePages(nodes[0], holder, xml);
+    std::vector<Open> open{{&nodes[0], nodes[0].folders.begin()}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.node->folders.end()) {
+            open.pop_back();
+            if (!open.empty())
+                xml += L"</folder>";
+            continue;
+        }
+        const auto& [name, index] = *top.next++;
+        xml += L"<folder name=\"" + HtmlEscaped(name) + L"\">";
+        const FolderNode& child = nodes[index];
+        WritePages(child, holder, xml);
+        open.push_back({&child, child.folders.begin()});
+    }
     xml += L"</site>";
     return xml;
 }

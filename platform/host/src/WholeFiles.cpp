@@ -7,6 +7,19 @@
 
 #include <limits>
 
+namespace {
+
+// The cause without the file's name, which the message gives already.
+CString FileErrorText(const CFileException& error) {
+    if (error.m_lOsError >= 0)
+        return SystemErrorText(static_cast<DWORD>(error.m_lOsError));
+    CString said = DescribeException(error);
+    const int name = said.Find(L" (" + error.m_strFileName);
+    return L": " + (name > 0 ? said.Left(name) : said);
+}
+
+}  // namespace
+
 std::vector<BYTE> ReadWholeFile(const CString& path) {
     try {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
@@ -18,7 +31,7 @@ std::vector<BYTE> ReadWholeFile(const CString& path) {
             throw HostError(L"the file changed while being read: " + path);
         return bytes;
     } catch (const CFileException& error) {
-        throw HostError(L"cannot read " + path + L": " + DescribeException(error));
+        throw HostError(L"cannot read " + path + FileErrorText(error));
     }
 }
 
@@ -28,6 +41,6 @@ void WriteWholeFile(const CString& path, const void* data, std::size_t size) {
         file.Write(data, static_cast<UINT>(size));
         file.Close();
     } catch (const CFileException& error) {
-        throw HostError(L"cannot write " + path + L": " + DescribeException(error));
+        throw HostError(L"cannot write " + path + FileErrorText(error));
     }
 }

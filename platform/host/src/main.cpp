@@ -3,6 +3,7 @@
 #include "HostApplication.h"
 #include "HostError.h"
 #include "ModuleSet.h"
+#include "PathForms.h"
 #include "Utf8.h"
 
 #include <classlib/CException.h>
@@ -11,15 +12,15 @@
 #include <vector>
 
 int wmain(int argc, wchar_t** argv) {
+    const std::vector<CString> words(argv + 1, argv + argc);
     try {
         // Not const: the modules write its profile through AfxGetApp.
         HostApplication application;
         ModuleSet modules(application.ProgramFolder());
         HostContext host{application, modules};
-        const std::vector<CString> words(argv + 1, argv + argc);
         return RunCommandLine(words, host);
     } catch (const HostError& error) {
-        WriteErrorLine(L"swhost: " + error.Message());
+        WriteErrorLine(L"swhost: " + InGivenForms(error.Message(), words));
     } catch (const CException& error) {
         WriteErrorLine(L"swhost: " + DescribeException(error));
     } catch (const std::exception& error) {

@@ -32,7 +32,11 @@ class CLASSLIB_API CArchive {
 public:
     enum Mode : UINT { store = 0, load = 1 };
 
-    CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+    // Every refill or flush of the buffer is a system call; with 4 KiB those
+    // calls took half the time of loading a large project.
+    static constexpr int defaultBufferSize = 64 * 1024;
+
+    CArchive(CFile* file, UINT mode, int bufferSize = defaultBufferSize);
     ~CArchive();
 
     CArchive(const CArchive&) = delete;

@@ -40,6 +40,8 @@ public:
     // The file name without its extension.
     CString GetFileTitle() const;
     ULONGLONG GetLength() const;
+    // FALSE (and the time untouched) when no entry is current.
+    BOOL GetLastWriteTime(FILETIME* time) const;
     BOOL IsDirectory() const;
     // "." or "..".
     BOOL IsDots() const;

@@ -83,6 +83,10 @@ public:
     BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
 
     BOOL ShowWindow(int command);
+    // Shows the window at the top of its z-order band (or after insertAfter)
+    // and leaves the activation, and so the keyboard, where it is: for
+    // popups that only inform, over a window the user is typing in.
+    BOOL ShowWithoutActivation(HWND insertAfter = HWND_TOP);
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowEnabled() const;

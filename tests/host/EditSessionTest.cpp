@@ -1,0 +1,193 @@
+// swhost edit driven from another process, as a person's tools drive it: the
+// windows found as they appear, pages switched and buttons pressed by the
+// messages the sheet and the buttons take, the colour chosen with the mouse.
+// What the session did is then read back with swhost show.
+#include "CStringPrinting.h"
+#include "FileTree.h"
+#include "HostProcess.h"
+#include "ModalScript.h"
+#include "ShownWindows.h"
+#include "WindowCapture.h"
+
+#include "controls/ColorPopupGeometry.h"
+#include "controls/ColorTable.h"
+#include "res/resource.h"
+
+#include <Utf8.h>
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <commctrl.h>
+#include <prsht.h>
+
+#include <cstdio>
+
+namespace {
+
+// The gallery as a user has it before the session: a few pictures, captions
+// on hover and a lightbox.
+constexpr const char* GalleryJson = R"({
+  "images": [
+    "C:\\Photos\\harbour.jpg|Harbour|Boats at dawn||",
+    "C:\\Photos\\lighthouse.jpg|Lighthouse||http://example.com/lighthouse|_blank",
+    "C:\\Photos\\dunes.jpg|Dunes|Sand and grass||",
+    "C:\\Photos\\old-town.jpg|Old town|||"
+  ],
+  "spacing": 4,
+  "captionDisplay": 2,
+  "captionBackgroundColor": "#1F3A5F",
+  "captionFontFamily": "DejaVu Sans",
+  "filter": 3,
+  "lightbox": "colorbox",
+  "imagesPerPage": 12,
+  "loadMoreLabel": "More photos",
+  "loadMoreBackgroundColor": "#2E6B4F"
+})";
+
+constexpr const wchar_t* AddedFile = L"C:\\Photos\\market.jpg";
+constexpr const wchar_t* AddedTitle = L"Market";
+// The colour cell the mouse picks in the popup.
+constexpr int ChosenCell = 31;
+
+std::string HexColor(COLORREF color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color), GetBValue(color));
+    return text;
+}
+
+// A window's whole area on the screen, as a person sees it.
+void SaveWindowPicture(HWND window, HWND over, const wchar_t* name) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RECT area{};
+    ::GetWindowRect(window, &area);
+    if (over) {
+        ::RedrawWindow(over, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RECT behind{};
+        ::GetWindowRect(over, &behind);
+        ::UnionRect(&area, &area, &behind);
+    }
+    CBitmapCanvas canvas;
+    if (CaptureScreenArea(area, canvas))
+        SaveScreenshotIfWanted(canvas, name);
+}
+
+void Click(HWND dialog, int id) {
+    const HWND button = ::GetDlgItem(dialog, id);
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    // Posted: the button's handler may run a modal loop of its own, which
+    // a sent message would wait for.
+    ::PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+HWND ShowPage(HWND sheet, int index) {
+    PropSheet_SetCurSel(sheet, nullptr, index);
+    return PropSheet_GetCurrentPageHwnd(sheet);
+}
+
+// The centre of a cell of the colour popup, on the screen.
+POINT CellCentre(HWND popup, int cell) {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    const ColorCellMetrics metrics = CellMetricsFor(dpi, ::GetSystemMetrics(SM_CXEDGE));
+    POINT centre{metrics.cellMargin + (cell % ColorTableColumns) * metrics.boxSize + metrics.boxSize / 2,
+                 metrics.cellMargin + (cell / ColorTableColumns) * metrics.boxSize + metrics.boxSize / 2};
+    ::ClientToScreen(popup, &centre);
+    return centre;
+}
+
+class EditSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFileBytes(folder.File(L"gallery.json"), GalleryJson);
+        ASSERT_EQ(RunHost({L"new", project, L"--gallery", folder.File(L"gallery.json")}).exitCode, 0u);
+        before = Show();
+        stored = ReadFileBytes(project);
+    }
+
+    nlohmann::json Show() const {
+        const HostRun run = RunHost({L"show", project});
+        EXPECT_EQ(run.exitCode, 0u) << run.errors;
+        return nlohmann::json::parse(run.output);
+    }
+
+    // A person's session: the Options page, a number typed and a colour
+    // picked with the mouse, then a picture added through Add and the Image
+    // dialog on the Images page, closed with the given button.
+    HostRun EditAndClose(int closingButton) {
+        HostProcess edit({L"edit", project});
+        ShownWindows windows(edit.Id(), edit.Handle());
+        EXPECT_TRUE(windows.Hooked()) << "no window-event hook";
+        const HWND sheet = windows.WaitFor([](HWND w) { return IsDialogCalled(w, L"Tilora"); });
+        if (!sheet) {
+            ADD_FAILURE() << "the property sheet never showed";
+            return edit.Finish(0);
+        }
+        const HWND editor = ::GetWindow(sheet, GW_OWNER);
+        EXPECT_EQ(WindowText(editor).rfind(L"swhost editor - ", 0), 0u) << "the sheet is owned by the editor";
+        SaveWindowPicture(sheet, nullptr, L"images-page");
+
+        const HWND options = ShowPage(sheet, 1);
+        EXPECT_NE(::GetDlgItem(options, IDC_SPACING), nullptr) << "not the Options page";
+        ::SetDlgItemTextW(options, IDC_SPACING, L"9");
+        Click(options, IDC_CAPTION_BACKGROUND);
+        const HWND popup =
+            windows.WaitFor([&](HWND w) { return ::GetWindow(w, GW_OWNER) == sheet && IsPlainPopup(w); });
+        if (popup) {
+            MoveMouseTo(CellCentre(popup, 0));
+            ClickMouseAt(CellCentre(popup, ChosenCell));
+            EXPECT_TRUE(windows.WaitUntilGone(popup)) << "the popup stayed";
+        } else {
+            ADD_FAILURE() << "no colour popup";
+        }
+        SaveWindowPicture(sheet, nullptr, L"options-page");
+
+        const HWND images = ShowPage(sheet, 0);
+        Click(images, IDC_ADD_IMAGE);
+        const HWND image = windows.WaitFor([](HWND w) { return IsDialogCalled(w, L"Image"); });
+        if (image) {
+            ::SetDlgItemTextW(image, IDC_IMAGE_FILE, AddedFile);
+            ::SetDlgItemTextW(image, IDC_IMAGE_TITLE, AddedTitle);
+            Click(image, IDOK);
+            EXPECT_TRUE(windows.WaitUntilGone(image)) << "the Image dialog stayed";
+        } else {
+            ADD_FAILURE() << "no Image dialog";
+        }
+        // Moved aside, as a person would, so that the picture shows the
+        // editor's page with the gallery's label too.
+        ::SetWindowPos(sheet, nullptr, 560, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SaveWindowPicture(sheet, editor, L"sheet-over-editor");
+        Click(sheet, closingButton);
+        return edit.Finish(20000);
+    }
+
+    CTempFolder folder;
+    const CString project = folder.File(L"site.swp");
+    nlohmann::json before;
+    std::string stored;
+};
+
+TEST_F(EditSession, OkSavesExactlyWhatThePersonChanged) {
+    const HostRun run = EditAndClose(IDOK);
+    EXPECT_EQ(run.exitCode, 0u) << run.errors;
+    EXPECT_EQ(run.output, "saved: " + ToUtf8(project) + "\n");
+
+    nlohmann::json expected = before;
+    nlohmann::json& gallery = expected["pages"][0]["objects"][0]["gallery"];
+    gallery["spacing"] = 9;
+    gallery["captionBackgroundColor"] = HexColor(ColorTable[ChosenCell].color);
+    gallery["images"].push_back(ToUtf8(CString(AddedFile) + L"|" + AddedTitle + L"|||"));
+    const nlohmann::json after = Show();
+    EXPECT_EQ(after, expected) << "difference: " << nlohmann::json::diff(expected, after).dump();
+}
+
+TEST_F(EditSession, CancelLeavesTheFileByteForByte) {
+    const HostRun run = EditAndClose(IDCANCEL);
+    EXPECT_EQ(run.exitCode, 0u) << run.errors;
+    EXPECT_EQ(run.output, "unchanged: " + ToUtf8(project) + "\n");
+    EXPECT_EQ(ReadFileBytes(project), stored);
+}
+
+}  // namespace
