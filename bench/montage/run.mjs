@@ -1,13 +1,18 @@
 // Benchmark: the same pictures laid out by this plug-in, justifiedGallery and
 // flickr-justified-gallery in Chromium, into the same container width.
-//   node bench/montage/run.mjs [--runs N] [--sizes 1000,5000]
+//   node bench/montage/run.mjs [--runs N] [--sizes 1000,5000] [--peers NAME,...]
+// --peers measures only the peers whose names contain one of the words given
+// (this plug-in is always measured: every ratio is to its figures).
 // For each library and gallery size it prints the median time to lay the
-// gallery out (main-thread busy time, and wall time until the library reports
-// completion), how evenly full rows meet the 200px target, how ragged their
+// gallery out, how evenly full rows meet the 200px target, how ragged their
 // right edges are, and how many earlier rows move when 100 pictures are
-// appended. The pictures are SVGs of known sizes, loaded before timing
-// starts, and every library is given their sizes by width/height attributes.
-
+// appended. Times run from the call into the library; "geometry" ends when
+// the library reports completion and the page's layout is up to date (every
+// box has its final place and size), "drawn" when the browser has drawn the
+// first frame after that, and "busy" is the main thread's busy time over the
+// same span to "drawn". The pictures are SVGs of known sizes, loaded before
+// timing starts, and every library is given their sizes by width/height
+// attributes.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -24,12 +29,16 @@ const APPENDED = 100;
 // A library whose layout takes longer than this is measured once.
 const SLOW_MS = 10000;
 
-const { values: args } = parseArgs({ options: { runs: { type: 'string', default: '5' }, sizes: { type: 'string', default: '1000,5000' } } });
+const { values: args } = parseArgs({ options: { runs: { type: 'string', default: '5' }, sizes: { type: 'string', default: '1000,5000' }, peers: { type: 'string' } } });
 const RUNS = Number(args.runs);
 const SIZES = args.sizes.split(',').map(Number);
+const MEASURED = LIBRARIES.filter(
+  (library, i) => i === 0 || !args.peers || args.peers.split(',').some((word) => library.name.includes(word)),
+);
 
+// One link a line, as published pages write them.
 const links = (pictures, first) =>
-  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('');
+  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('\n');
 
 function benchPage(library, count) {
   return `<!doctype html>
@@ -48,6 +57,30 @@ ${libraryTags(library)}
 <div id="g">${links(mixedPictures(count), 0)}</div>
 <script>
 window.bench = ${library.adapter(library.options)};
+// Runs bench[action](arg) and resolves with the milliseconds until the
+// library reported it done and the page's layout was brought up to date
+// ("geometry"), and until the browser had drawn the first frame after that
+// ("drawn"). A frame is watched from before the library starts, so that a
+// library finishing inside an animation frame is measured to the end of that
+// same frame, and one finishing in a plain task to the end of the next.
+window.timed = function (action, arg) {
+  return new Promise(function (resolve) {
+    var t0 = performance.now(), geometry = -1;
+    var channel = new MessageChannel();
+    var tick = function () { channel.port2.postMessage(0); };
+    // A message posted from a frame callback arrives once that frame is drawn.
+    channel.port1.onmessage = function () {
+      if (geometry < 0) return requestAnimationFrame(tick);
+      channel.port1.close();
+      resolve({ geometry: geometry, drawn: performance.now() - t0 });
+    };
+    requestAnimationFrame(tick);
+    Promise.resolve(window.bench[action](arg)).then(function () {
+      document.body.offsetHeight;
+      geometry = performance.now() - t0;
+    });
+  });
+};
 window.boxes = function (count) {
   return Array.prototype.slice.call(document.querySelectorAll('#g a'), 0, count).map(function (link) {
     var r = window.bench.box(link).getBoundingClientRect();
@@ -95,13 +128,8 @@ async function measure(page, cdp, action, arg) {
   // Start from a finished layout, so no library pays for the page's own.
   await page.evaluate(() => document.body.offsetHeight);
   const start = await busy();
-  const wall = await page.evaluate(async ([action, arg]) => {
-    const t0 = performance.now();
-    await window.bench[action](arg);
-    document.body.offsetHeight; // the browser's layout is part of the work
-    return performance.now() - t0;
-  }, [action, arg]);
-  return { busy: ((await busy()) - start) * 1000, wall };
+  const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
+  return { busy: ((await busy()) - start) * 1000, geometry, drawn };
 }
 
 async function runOnce(context, origin, dir, library, count, run) {
@@ -135,21 +163,34 @@ const context = await browser.newContext({ viewport: { width: 1400, height: 900 
 const results = [];
 try {
   for (const count of SIZES) {
-    for (const library of LIBRARIES) {
-      // The first run warms the browser's caches and is not counted, unless
-      // it took so long that repeating it would take minutes.
+    // The first run of each library warms the browser's caches and is not
+    // counted, unless it took so long that repeating it would take minutes.
+    // The counted runs take turns, so a machine busy with other work slows
+    // every library alike rather than whichever was measured then.
+    const runs = new Map();
+    const slow = new Set();
+    for (const library of MEASURED) {
       const first = await runOnce(context, server.origin, dir, library, count, 0);
-      const runs = [];
-      if (first.layout.wall > SLOW_MS) runs.push(first);
-      else for (let run = 1; run <= RUNS; run++) runs.push(await runOnce(context, server.origin, dir, library, count, run));
-      const pick = (f) => median(runs.map(f));
+      if (first.layout.drawn > SLOW_MS) slow.add(library);
+      runs.set(library, slow.has(library) ? [first] : []);
+    }
+    for (let run = 1; run <= RUNS; run++) {
+      for (const library of MEASURED) {
+        if (!slow.has(library)) runs.get(library).push(await runOnce(context, server.origin, dir, library, count, run));
+      }
+      process.stderr.write(`${count} pictures: run ${run} of ${RUNS}\n`);
+    }
+    for (const library of MEASURED) {
+      const done = runs.get(library);
+      const pick = (f) => median(done.map(f));
       results.push({
         count,
         library,
-        runs: runs.length,
+        runs: done.length,
         figures: {
+          'layout geometry ms': pick((r) => r.layout.geometry),
+          'layout drawn ms': pick((r) => r.layout.drawn),
           'layout busy ms': pick((r) => r.layout.busy),
-          'layout wall ms': pick((r) => r.layout.wall),
           rows: pick((r) => r.rows),
           'RMS dev px': pick((r) => r.rms),
           'ragged px': pick((r) => r.ragged),
@@ -157,7 +198,6 @@ try {
           'rows moved': pick((r) => r.moved),
         },
       });
-      process.stderr.write(`measured ${library.name}, ${count} pictures\n`);
     }
   }
 } finally {

@@ -33,12 +33,13 @@ export function leftUnjustified(fill, target, isLast, o) {
  * how far it would have to stretch, so rows nearly full are preferred.
  */
 function rowCost(fill, target, isLast, o) {
-  if (leftUnjustified(fill, target, isLast, o)) {
+  if (isLast && leftUnjustified(fill, target, isLast, o)) {
     return o.fillLastRow ? square(fill - target) : 0;
   }
   if (fill > o.maxh) return FORCED + square(fill - o.maxh) + square(o.maxh - target);
   if (fill < o.minh) return FORCED + square(o.minh - fill) + square(o.minh - target);
-  return square(fill - target);
+  const d = fill - target;
+  return d * d;
 }
 
 /**
@@ -77,44 +78,48 @@ export function chooseRows(ratios, width, o, target, start, firstRow) {
   const costOf = new Float64Array(points * ways).fill(Infinity);
   const prevOf = new Int32Array(points * ways);
   const fillOf = new Float64Array(points * ways);
+  // Target of each row number from firstRow on, looked up once; -1 until then.
   const targets = new Float64Array(points).fill(-1);
-  const targetOf = (row) => {
-    const i = row - firstRow;
-    if (targets[i] < 0) targets[i] = target(row);
-    return targets[i];
-  };
   const origin = firstRow % ways;
   rowOf[origin] = firstRow;
   costOf[origin] = 0;
   prevOf[origin] = -1;
 
+  // This loop runs once per page load, mostly before the script engine has
+  // compiled it: it keeps to local variables and typed arrays.
   const filler = new RowFill(points);
   const floor = Math.min(o.minw, width);
+  const minBox = Math.max(floor, 1);
+  const margin = o.margin;
+  const minh = o.minh;
   for (let p = 0; p < points - 1; p++) {
     const base = p * ways;
     filler.reset(floor);
     for (let end = start + p + 1; end <= n; end++) {
       const count = end - start - p;
-      const avail = width - (count - 1) * o.margin;
+      const avail = width - (count - 1) * margin;
       // Every box of a row of several gets at least minw, and at least a pixel.
-      if (count > 1 && avail < count * Math.max(floor, 1)) break;
+      if (count > 1 && avail < count * minBox) break;
       const fill = filler.push(ratios[end - 1], avail);
       const isLast = end === n;
       const into = (end - start) * ways;
       for (let w = base; w < base + ways; w++) {
-        if (costOf[w] === Infinity) continue;
-        const next = rowOf[w] + 1;
-        const cost = costOf[w] + rowCost(fill, targetOf(rowOf[w]), isLast, o);
-        const slot = into + (next % ways);
+        const before = costOf[w];
+        if (before === Infinity) continue;
+        const row = rowOf[w];
+        let rowTarget = targets[row - firstRow];
+        if (rowTarget < 0) rowTarget = targets[row - firstRow] = target(row);
+        const cost = before + rowCost(fill, rowTarget, isLast, o);
+        const slot = into + ((row + 1) % ways);
         if (cost < costOf[slot]) {
-          rowOf[slot] = next;
+          rowOf[slot] = row + 1;
           costOf[slot] = cost;
           prevOf[slot] = w;
           fillOf[slot] = fill;
         }
       }
       // More pictures would only make the row lower still.
-      if (fill < o.minh) break;
+      if (fill < minh) break;
     }
   }
 

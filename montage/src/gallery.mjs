@@ -12,6 +12,22 @@ import { LoadRequest } from './load-request.mjs';
 /** Class of the box the gallery wraps around each of its children. */
 const WRAPPER_CLASS = 'am-wrapper';
 
+/**
+ * Takes the element children out of `el` and returns them in order; text
+ * and comments between them stay in it. All leave in one step: removing
+ * children one at a time costs the browser work on the container each time.
+ */
+function takeChildren(el) {
+  const nodes = Array.prototype.slice.call(el.childNodes);
+  el.textContent = '';
+  const elements = [];
+  for (const node of nodes) {
+    if (node.nodeType === 1) elements.push(node);
+    else el.appendChild(node);
+  }
+  return elements;
+}
+
 export class Gallery {
   /**
    * Wraps the container's children and lays them out.
@@ -44,7 +60,7 @@ export class Gallery {
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
     el.classList.add(CONTAINER_CLASS);
-    this.append(el.children);
+    this.append(takeChildren(el));
     this.refresh(0, box);
     watchResize(el, () => this.schedule());
   }

@@ -7,9 +7,10 @@
  * narrower than `floor` (a picture too narrow at that height gets a box of
  * width `floor` and is cropped top and bottom).
  *
- * Adding a picture lowers the row, so pictures that hit the floor stay on it;
- * keeping the other ratios sorted makes each step cost little more than
- * inserting one number into a short list.
+ * Adding a picture lowers the row, so pictures that hit the floor stay on it,
+ * narrowest first. Only the narrowest picture still above the floor is ever
+ * compared with it, so the others are kept unordered and searched only when
+ * that one drops to the floor, which few rows ever see.
  */
 export class RowFill {
   constructor(capacity) {
@@ -19,8 +20,8 @@ export class RowFill {
   /** Starts an empty row whose boxes are at least `floor` wide. */
   reset(floor) {
     this.floor = floor;
-    this.low = 0; // free[low..high) hold the ratios of pictures above the floor, ascending
-    this.high = 0;
+    this.count = 0; // free[0..count) hold the ratios of pictures above the floor
+    this.narrowest = 0; // index in free of the smallest of them
     this.freeSum = 0;
     this.floored = 0;
   }
@@ -32,19 +33,27 @@ export class RowFill {
    */
   push(ratio, avail) {
     const free = this.free;
-    let i = this.high++;
-    for (; i > this.low && free[i - 1] > ratio; i--) free[i] = free[i - 1];
-    free[i] = ratio;
+    if (this.count > 0 && ratio < free[this.narrowest]) this.narrowest = this.count;
+    free[this.count++] = ratio;
     this.freeSum += ratio;
     const floor = this.floor;
     let h = (avail - this.floored * floor) / this.freeSum;
     // The widest picture never needs the floor when the row has room for all floors.
-    while (this.low < this.high - 1 && free[this.low] * h < floor) {
-      this.freeSum -= free[this.low++];
+    while (this.count > 1 && free[this.narrowest] * h < floor) {
+      this.freeSum -= free[this.narrowest];
+      free[this.narrowest] = free[--this.count];
+      this.narrowest = this.indexOfNarrowest();
       this.floored++;
       h = (avail - this.floored * floor) / this.freeSum;
     }
     return h;
+  }
+
+  indexOfNarrowest() {
+    const free = this.free;
+    let narrowest = 0;
+    for (let i = 1; i < this.count; i++) if (free[i] < free[narrowest]) narrowest = i;
+    return narrowest;
   }
 }
 

@@ -68,3 +68,32 @@ describe('a gallery laid out by the page', { concurrency: true }, () => {
       }));
   }
 });
+
+test('the links are wrapped in place: the same elements, their handlers, and the text and comments between them kept', () =>
+  suite.withPage('wrapped in place', async (page) => {
+    await suite.open(page, galleryPage({ galleries: [{ width: 640, pictures: mixedPictures(6), startup: 'manual' }] }));
+    const result = await page.evaluate((options) => {
+      const el = document.getElementById('g');
+      el.insertBefore(document.createComment('first'), el.firstChild);
+      el.insertBefore(document.createTextNode('between'), el.children[3]);
+      const links = Array.from(el.children);
+      let clicks = 0;
+      $(links[2]).on('click', (e) => { e.preventDefault(); clicks++; });
+      const others = Array.from(el.childNodes).filter((n) => n.nodeType !== 1).map((n) => n.nodeValue);
+      $('#g').montage(options);
+      el.querySelectorAll('a')[2].click();
+      return {
+        same: Array.from(el.querySelectorAll('a')).every((a, i) => a === links[i] && a.parentNode.parentNode === el),
+        clicks,
+        others: Array.from(el.childNodes).filter((n) => n.nodeType !== 1).map((n) => n.nodeValue),
+        expectedOthers: others,
+        wrappersLast: Array.from(el.childNodes).slice(others.length).every((n) => n.className === 'am-wrapper'),
+      };
+    }, PAGE_OPTIONS);
+    assert.ok(result.same, 'every link is the element it was, inside a wrapper of the container');
+    assert.equal(result.clicks, 1, 'a handler bound before the layout still runs');
+    assert.deepEqual(result.others, result.expectedOthers, 'text and comments stay, in order');
+    assert.ok(result.expectedOthers.includes('first') && result.expectedOthers.includes('between'));
+    assert.ok(result.wrappersLast, 'the wrappers follow them');
+    checkGallery(await readGallery(page), PAGE_OPTIONS);
+  }));

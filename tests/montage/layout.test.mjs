@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { layoutRows } from '../../montage/src/layout.mjs';
 import { normalizeOptions } from '../../montage/src/options.mjs';
 import { rowTargets } from '../../montage/src/targets.mjs';
+import { RowFill } from '../../montage/src/row-geometry.mjs';
 
 const GOLDEN = join(dirname(fileURLToPath(import.meta.url)), 'golden');
 
@@ -102,6 +103,44 @@ const PICTURE_SETS = {
   'two squares': [1, 1],
   'three narrow portraits': [0.5, 0.5, 0.5],
 };
+
+/**
+ * Fill height of a row from scratch: the fewest narrowest pictures put on
+ * the floor such that every other picture is at least `floor` wide.
+ */
+function fillFromScratch(row, avail, floor) {
+  const sorted = [...row].sort((a, b) => a - b);
+  for (let floored = 0; ; floored++) {
+    const h = (avail - floored * floor) / sum(sorted.slice(floored));
+    if (floored === sorted.length - 1 || sorted[floored] * h >= floor) return h;
+  }
+}
+
+describe('a row built one picture at a time', () => {
+  test('has the fill height of the whole row, narrowest pictures on the floor', () => {
+    // Ratios with repeats and very narrow pictures, so that rows put several
+    // on the floor, in any order of arrival.
+    const cases = [
+      { kinds: KINDS, floor: 0 },
+      { kinds: KINDS, floor: 70 },
+      { kinds: [0.1, 0.2, 0.2, 1, 3, 0.15], floor: 90 },
+      { kinds: [0.05, 0.05, 0.05, 8], floor: 200 },
+    ];
+    for (const { kinds, floor } of cases) {
+      for (let seed = 1; seed <= 40; seed++) {
+        const row = ratios(12, seed, kinds);
+        const filler = new RowFill(row.length);
+        filler.reset(floor);
+        row.forEach((ratio, k) => {
+          const avail = Math.max(1200 - 4 * k, (k + 1) * floor);
+          const h = filler.push(ratio, avail);
+          const expected = fillFromScratch(row.slice(0, k + 1), avail, floor);
+          assert.ok(Math.abs(h - expected) < 1e-9 * expected, `floor ${floor}, seed ${seed}, ${k + 1} pictures: ${h} against ${expected}`);
+        });
+      }
+    }
+  });
+});
 
 describe('layoutRows keeps its rules', () => {
   for (const [setName, options] of Object.entries(OPTION_SETS)) {
