@@ -101,6 +101,7 @@ for (const lightbox of PACKAGES) {
         await page.waitForFunction(overlayShows, 'p1.jpg');
         const caption = await shownCaption(page, lightbox.caption, title(1));
         assert.ok(caption.onScreen, 'the caption is on the screen');
+        assert.doesNotMatch(caption.text, /</, 'the caption shows its markup as markup, not as text');
         if (lightbox.description) assert.match(caption.text, new RegExp(description(1)));
       }));
 
