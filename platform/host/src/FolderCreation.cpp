@@ -3,11 +3,11 @@
 #include "HostError.h"
 #include "PathForms.h"
 
+#include <classlib/ScopedHandle.h>
+
 #include <windows.h>
 #include <winternl.h>
 
-#include <memory>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -15,14 +15,6 @@ namespace {
 [[noreturn]] void CannotCreate(const CString& path, DWORD error) {
     throw HostError(L"cannot create the folder " + path + SystemErrorText(error));
 }
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const noexcept {
-        if (handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-    }
-};
-using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 // True when the folder is there now, made by this call or before.
 bool MakeFolder(const CString& path, DWORD& error) {
@@ -38,9 +30,9 @@ void CreateFoldersBelow(const CString& base, const CString& relative) {
     // Each level is opened through its parent's handle: the system then
     // never resolves the whole path again, which for a deep folder would
     // cost time by the square of its depth.
-    OwnedHandle parent(CreateFileW(base, FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    CKernelHandle parent(CreateFileW(base, FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!parent)
         CannotCreate(base, GetLastError());
     int start = 0;
@@ -54,7 +46,7 @@ void CreateFoldersBelow(const CString& base, const CString& relative) {
         name.Buffer = const_cast<wchar_t*>(part.GetString());
         name.Length = name.MaximumLength = static_cast<USHORT>(part.GetLength() * sizeof(wchar_t));
         OBJECT_ATTRIBUTES attributes{};
-        InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, parent.get(), nullptr);
+        InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, parent.Get(), nullptr);
         IO_STATUS_BLOCK status{};
         HANDLE child = nullptr;
         const NTSTATUS result =
@@ -67,7 +59,7 @@ void CreateFoldersBelow(const CString& base, const CString& relative) {
                          relative.Left(60).GetString());
             CannotCreate(where, RtlNtStatusToDosError(result));
         }
-        parent.reset(child);
+        parent.Reset(child);
     }
 }
 

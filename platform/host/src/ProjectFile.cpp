@@ -17,8 +17,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <memory>
-#include <type_traits>
 
 namespace {
 
@@ -128,26 +126,20 @@ private:
     ObjectFactory& m_factory;
 };
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
-};
-using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
-
 std::vector<BYTE> ReadProjectBytes(const CString& path) {
     // Shared for deleting too: a writer renames its new file over this one.
-    const HANDLE opened = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (opened == INVALID_HANDLE_VALUE)
+    const CKernelHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         throw HostError(L"cannot open the project " + path + SystemErrorText(GetLastError()));
-    const OwnedHandle file(opened);
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size))
+    if (!GetFileSizeEx(file.Get(), &size))
         throw HostError(L"cannot read the project " + path + SystemErrorText(GetLastError()));
     if (size.QuadPart > std::numeric_limits<UINT>::max())
         throw HostError(L"the project is too large: " + path);
     std::vector<BYTE> bytes(static_cast<std::size_t>(size.QuadPart));
     DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
+    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr))
         throw HostError(L"cannot read the project " + path + SystemErrorText(GetLastError()));
     if (read != bytes.size())
         throw HostError(L"the project changed while being read: " + path);
@@ -224,9 +216,9 @@ ProjectLock::ProjectLock(const CString& path) : m_path(path) {
     const DWORD start = GetTickCount();
     for (;;) {
         // DELETE: the file is renamed, or removed, through this handle.
-        m_file = CreateFileW(temporary, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
-                             FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (m_file != INVALID_HANDLE_VALUE)
+        m_file.Reset(CreateFileW(temporary, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (m_file)
             return;
         const DWORD error = GetLastError();
         if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
@@ -239,15 +231,14 @@ ProjectLock::ProjectLock(const CString& path) : m_path(path) {
 }
 
 ProjectLock::~ProjectLock() {
-    if (m_file == INVALID_HANDLE_VALUE)
+    if (!m_file)
         return;
     FILE_DISPOSITION_INFO remove{TRUE};
-    SetFileInformationByHandle(m_file, FileDispositionInfo, &remove, sizeof remove);
-    CloseHandle(m_file);
+    SetFileInformationByHandle(m_file.Get(), FileDispositionInfo, &remove, sizeof remove);
 }
 
 void ProjectLock::Save(const Project& project) {
-    if (m_file == INVALID_HANDLE_VALUE)
+    if (!m_file)
         throw HostError(L"the project " + m_path + L" was saved already");
     std::vector<BYTE> bytes;
     try {
@@ -255,10 +246,9 @@ void ProjectLock::Save(const Project& project) {
     } catch (const CException& error) {
         throw HostError(L"cannot save the project " + m_path + L": " + DescribeException(error));
     }
-    WriteAll(m_file, bytes, m_path);
-    RenameOver(m_file, m_path);
-    CloseHandle(m_file);
-    m_file = INVALID_HANDLE_VALUE;
+    WriteAll(m_file.Get(), bytes, m_path);
+    RenameOver(m_file.Get(), m_path);
+    m_file.Reset();
 }
 
 void SaveProject(const CString& path, const Project& project) {

@@ -3,6 +3,7 @@
 #include "Project.h"
 
 #include <classlib/CString.h>
+#include <classlib/ScopedHandle.h>
 
 #include <windows.h>
 
@@ -53,7 +54,7 @@ public:
 
 private:
     CString m_path;
-    HANDLE m_file = INVALID_HANDLE_VALUE;
+    CKernelHandle m_file;
 };
 
 inline constexpr DWORD projectLockWait = 5000;  // milliseconds
