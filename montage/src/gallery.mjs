@@ -14,17 +14,20 @@ const WRAPPER_CLASS = 'am-wrapper';
 
 /**
  * Takes the element children out of `el` and returns them in order; text
- * and comments between them stay in it. All leave in one step: removing
- * children one at a time costs the browser work on the container each time.
+ * and comments between them stay in it. All leave in one step, and the rest
+ * go back in one: adding or removing children one at a time costs the
+ * browser work on the container each time.
  */
 function takeChildren(el) {
   const nodes = Array.prototype.slice.call(el.childNodes);
   el.textContent = '';
   const elements = [];
+  const rest = document.createDocumentFragment();
   for (const node of nodes) {
     if (node.nodeType === 1) elements.push(node);
-    else el.appendChild(node);
+    else rest.appendChild(node);
   }
+  el.appendChild(rest);
   return elements;
 }
 
