@@ -133,7 +133,10 @@ try {
       await cdp.send('Profiler.start');
     }
     await browser.startTracing(page, { categories: CATEGORIES });
-    const timing = await page.evaluate(() => window.timed('layout'));
+    // Started from a timer, so that the library's script runs inside a
+    // FunctionCall event: script run straight from the test driver's
+    // evaluation leaves no event of its own in the trace.
+    const timing = await page.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(window.timed('layout')))));
     const trace = JSON.parse((await browser.stopTracing()).toString());
     const profile = args.profile ? (await cdp.send('Profiler.stop')).profile : null;
     await page.close();
