@@ -68,6 +68,21 @@ window.boxes = function (count) {
 }
 
 /**
+ * Times `bench[action](arg)` on a loaded benchmark page: `geometry` and
+ * `drawn` as window.timed measures them, and `busy`, the main thread's busy
+ * time over the same span, in ms. `cdp` is the page's CDP session with the
+ * Performance domain enabled.
+ */
+export async function measure(page, cdp, action, arg) {
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  // Start from a finished layout, so no library pays for the page's own.
+  await page.evaluate(() => document.body.offsetHeight);
+  const start = await busy();
+  const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
+  return { busy: ((await busy()) - start) * 1000, geometry, drawn };
+}
+
+/**
  * Starts the loopback server for benchmark pages written to `dir`, with
  * jQuery, the built plug-in and every library's files.
  */

@@ -20,7 +20,7 @@ import { parseArgs } from 'node:util';
 import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
 import { mixedPictures } from '../../tests/montage/helpers/fixture.mjs';
 import { LIBRARIES, TARGET } from './libraries.mjs';
-import { WIDTH, benchPage, links, serveBench } from './page.mjs';
+import { WIDTH, benchPage, links, measure, serveBench } from './page.mjs';
 
 const APPENDED = 100;
 // A library whose layout takes longer than this is measured once.
@@ -63,15 +63,6 @@ function quality(boxes) {
 function movedRows(before, after) {
   const moved = (i) => before[i].some((v, k) => Math.abs(v - after[i][k]) > 0.5);
   return rowsOf(before).slice(0, -1).filter((row) => row.some(moved)).length;
-}
-
-async function measure(page, cdp, action, arg) {
-  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  // Start from a finished layout, so no library pays for the page's own.
-  await page.evaluate(() => document.body.offsetHeight);
-  const start = await busy();
-  const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
-  return { busy: ((await busy()) - start) * 1000, geometry, drawn };
 }
 
 async function runOnce(context, origin, dir, library, count, run) {
