@@ -14,17 +14,14 @@
 // timing starts, and every library is given their sizes by width/height
 // attributes.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
-import { montageScript } from '../../tests/montage/helpers/montage-script.mjs';
-import { startServer } from '../../tests/montage/helpers/server.mjs';
-import { mixedPictures, pictureUrl } from '../../tests/montage/helpers/fixture.mjs';
-import { LIBRARIES, TARGET, libraryTags } from './libraries.mjs';
+import { mixedPictures } from '../../tests/montage/helpers/fixture.mjs';
+import { LIBRARIES, TARGET } from './libraries.mjs';
+import { WIDTH, benchPage, links, measure, serveBench } from './page.mjs';
 
-const WIDTH = 1200;
 const APPENDED = 100;
 // A library whose layout takes longer than this is measured once.
 const SLOW_MS = 10000;
@@ -35,61 +32,6 @@ const SIZES = args.sizes.split(',').map(Number);
 const MEASURED = LIBRARIES.filter(
   (library, i) => i === 0 || !args.peers || args.peers.split(',').some((word) => library.name.includes(word)),
 );
-
-// One link a line, as published pages write them.
-const links = (pictures, first) =>
-  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('\n');
-
-function benchPage(library, count) {
-  return `<!doctype html>
-<html><head><meta charset="utf-8"><link rel="icon" href="data:,">
-<style>
-html { overflow-y: scroll; }
-body { margin: 0; }
-#g { width: ${WIDTH}px; }
-.am-wrapper { float: left; position: relative; overflow: hidden; }
-.am-wrapper img { border-width: 0; outline: none; position: absolute; }
-</style>
-<script src="/lib/jquery-1.js"></script>
-<script src="/lib/jquery.montage.min.js"></script>
-${libraryTags(library)}
-</head><body>
-<div id="g">${links(mixedPictures(count), 0)}</div>
-<script>
-window.bench = ${library.adapter(library.options)};
-// Runs bench[action](arg) and resolves with the milliseconds until the
-// library reported it done and the page's layout was brought up to date
-// ("geometry"), and until the browser had drawn the first frame after that
-// ("drawn"). A frame is watched from before the library starts, so that a
-// library finishing inside an animation frame is measured to the end of that
-// same frame, and one finishing in a plain task to the end of the next.
-window.timed = function (action, arg) {
-  return new Promise(function (resolve) {
-    var t0 = performance.now(), geometry = -1;
-    var channel = new MessageChannel();
-    var tick = function () { channel.port2.postMessage(0); };
-    // A message posted from a frame callback arrives once that frame is drawn.
-    channel.port1.onmessage = function () {
-      if (geometry < 0) return requestAnimationFrame(tick);
-      channel.port1.close();
-      resolve({ geometry: geometry, drawn: performance.now() - t0 });
-    };
-    requestAnimationFrame(tick);
-    Promise.resolve(window.bench[action](arg)).then(function () {
-      document.body.offsetHeight;
-      geometry = performance.now() - t0;
-    });
-  });
-};
-window.boxes = function (count) {
-  return Array.prototype.slice.call(document.querySelectorAll('#g a'), 0, count).map(function (link) {
-    var r = window.bench.box(link).getBoundingClientRect();
-    return [r.left, r.top, r.width, r.height];
-  });
-};
-</script>
-</body></html>`;
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -123,15 +65,6 @@ function movedRows(before, after) {
   return rowsOf(before).slice(0, -1).filter((row) => row.some(moved)).length;
 }
 
-async function measure(page, cdp, action, arg) {
-  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  // Start from a finished layout, so no library pays for the page's own.
-  await page.evaluate(() => document.body.offsetHeight);
-  const start = await busy();
-  const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
-  return { busy: ((await busy()) - start) * 1000, geometry, drawn };
-}
-
 async function runOnce(context, origin, dir, library, count, run) {
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
@@ -149,14 +82,8 @@ async function runOnce(context, origin, dir, library, count, run) {
   return { layout, append, ...quality(before), moved: movedRows(before, after) };
 }
 
-const require = createRequire(import.meta.url);
 const dir = mkdtempSync(join(tmpdir(), 'montage-bench-'));
-const files = {
-  '/lib/jquery-1.js': require.resolve('jquery/dist/jquery.min.js'),
-  '/lib/jquery.montage.min.js': await montageScript(),
-};
-for (const library of LIBRARIES) Object.assign(files, library.files);
-const server = await startServer({ dir, files });
+const server = await serveBench(dir);
 const browser = await launchChromium();
 const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
 

@@ -6,7 +6,7 @@ import { layoutRows } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
 import { pictureRatio } from './picture-ratio.mjs';
 import { measureContainer, watchResize } from './container-size.mjs';
-import { CONTAINER_CLASS, addPageStyles } from './page-styles.mjs';
+import { CONTAINER_CLASS, PICTURE_CLASS, addPageStyles } from './page-styles.mjs';
 import { LoadRequest } from './load-request.mjs';
 
 /** Class of the box the gallery wraps around each of its children. */
@@ -14,17 +14,20 @@ const WRAPPER_CLASS = 'am-wrapper';
 
 /**
  * Takes the element children out of `el` and returns them in order; text
- * and comments between them stay in it. All leave in one step: removing
- * children one at a time costs the browser work on the container each time.
+ * and comments between them stay in it. All leave in one step, and the rest
+ * go back in one: adding or removing children one at a time costs the
+ * browser work on the container each time.
  */
 function takeChildren(el) {
   const nodes = Array.prototype.slice.call(el.childNodes);
   el.textContent = '';
   const elements = [];
+  const rest = document.createDocumentFragment();
   for (const node of nodes) {
     if (node.nodeType === 1) elements.push(node);
-    else el.appendChild(node);
+    else rest.appendChild(node);
   }
+  el.appendChild(rest);
   return elements;
 }
 
@@ -127,9 +130,7 @@ export class Gallery {
     this.ratios.push(pictureRatio(img));
     if (!img) return;
     // The picture is sized by the layout alone, whatever the page says about images.
-    img.style.position = 'absolute';
-    img.style.maxWidth = 'none';
-    img.style.maxHeight = 'none';
+    img.classList.add(PICTURE_CLASS);
     if (!img.complete) {
       const settled = () => {
         img.removeEventListener('load', settled);
@@ -200,7 +201,8 @@ export class Gallery {
 
   /**
    * Places the rows from `fromRow` on. Each wrapper gets its offsets and
-   * size in one style write, and the container its height: nothing is left
+   * size as inline style (four property writes parse less than one cssText
+   * of the four), and the container its height: nothing is left
    * for the browser to flow, and the rows above `fromRow` are not touched.
    */
   place(width, fromRow) {
@@ -217,7 +219,11 @@ export class Gallery {
       for (let k = 0; k < row.count; k++) {
         const box = row.boxes[k];
         const item = this.items[row.first + k];
-        item.wrapper.style.cssText = `left:${left}px;top:${top}px;width:${box.width}px;height:${row.height}px`;
+        const w = item.wrapper.style;
+        w.left = `${left}px`;
+        w.top = `${top}px`;
+        w.width = `${box.width}px`;
+        w.height = `${row.height}px`;
         left += box.width + margin;
         if (item.img) {
           const s = item.img.style;

@@ -7,10 +7,16 @@
 // link itself would sit under the absolutely placed picture and caption, or
 // be clipped by the wrapper. A page hides hover captions with a rule scoped
 // by the gallery's id, which no rule written for every gallery outranks; the
-// caption shown on keyboard focus therefore takes `!important`.
+// caption shown on keyboard focus therefore takes `!important`. So do the
+// rules of the picture, which the layout alone places and sizes: they win
+// over any rule or inline style of the page, as the inline size the layout
+// writes does.
 
 /** Class of a container the plug-in lays out. */
 export const CONTAINER_CLASS = 'am-container';
+
+/** Class of the picture the plug-in sizes in each wrapper (its first image). */
+export const PICTURE_CLASS = 'am-picture';
 
 const RULES = `
 .${CONTAINER_CLASS} > .am-wrapper {
@@ -18,6 +24,11 @@ const RULES = `
   overflow: hidden;
   contain: strict;
   content-visibility: auto;
+}
+.${CONTAINER_CLASS} > .am-wrapper .${PICTURE_CLASS} {
+  position: absolute !important;
+  max-width: none !important;
+  max-height: none !important;
 }
 .${CONTAINER_CLASS} > .am-wrapper > a {
   display: block;

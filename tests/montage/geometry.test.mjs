@@ -67,6 +67,22 @@ describe('a gallery laid out by the page', { concurrency: true }, () => {
         checkGallery(await readGallery(page), PAGE_OPTIONS);
       }));
   }
+
+  test("the page's own image rules and inline styles, however specific, leave the pictures covering their boxes", () =>
+    suite.withPage('page image rules', async (page) => {
+      await suite.open(page, galleryPage({ galleries: [{ width: 640, pictures: mixedPictures(18), startup: 'manual' }] }));
+      await page.evaluate((options) => {
+        const rules = document.createElement('style');
+        rules.textContent = '#g a img { position: relative; max-width: 30%; max-height: 20px; }';
+        document.head.appendChild(rules);
+        document.querySelectorAll('#g img').forEach((img, i) => {
+          if (i % 3 === 0) img.setAttribute('style', 'position: static; max-width: 12px; max-height: 9px');
+        });
+        $('#g').montage(options);
+      }, PAGE_OPTIONS);
+      await waitForLayouts(page);
+      checkGallery(await readGallery(page), PAGE_OPTIONS);
+    }));
 });
 
 test('the links are wrapped in place: the same elements, their handlers, and the text and comments between them kept', () =>

@@ -1,0 +1,97 @@
+// The benchmark page: one library laying out a gallery of mixed pictures,
+// with the hooks that time it and read its boxes. Shared by run.mjs and
+// trace.mjs, so a trace looks at exactly the work the benchmark times.
+
+import { createRequire } from 'node:module';
+import { mixedPictures, pictureUrl } from '../../tests/montage/helpers/fixture.mjs';
+import { montageScript } from '../../tests/montage/helpers/montage-script.mjs';
+import { startServer } from '../../tests/montage/helpers/server.mjs';
+import { LIBRARIES, libraryTags } from './libraries.mjs';
+
+/** Inner width of the gallery container. */
+export const WIDTH = 1200;
+
+/** Markup of the links to `pictures`, numbered from `first`, one a line as published pages write them. */
+export const links = (pictures, first) =>
+  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('\n');
+
+/** The page laying out `count` pictures with `library` (an entry of LIBRARIES). */
+export function benchPage(library, count) {
+  return `<!doctype html>
+<html><head><meta charset="utf-8"><link rel="icon" href="data:,">
+<style>
+html { overflow-y: scroll; }
+body { margin: 0; }
+#g { width: ${WIDTH}px; }
+.am-wrapper { float: left; position: relative; overflow: hidden; }
+.am-wrapper img { border-width: 0; outline: none; position: absolute; }
+</style>
+<script src="/lib/jquery-1.js"></script>
+<script src="/lib/jquery.montage.min.js"></script>
+${libraryTags(library)}
+</head><body>
+<div id="g">${links(mixedPictures(count), 0)}</div>
+<script>
+window.bench = ${library.adapter(library.options)};
+// Runs bench[action](arg) and resolves with the milliseconds until the
+// library reported it done and the page's layout was brought up to date
+// ("geometry"), and until the browser had drawn the first frame after that
+// ("drawn"). A frame is watched from before the library starts, so that a
+// library finishing inside an animation frame is measured to the end of that
+// same frame, and one finishing in a plain task to the end of the next.
+window.timed = function (action, arg) {
+  return new Promise(function (resolve) {
+    var t0 = performance.now(), geometry = -1;
+    var channel = new MessageChannel();
+    var tick = function () { channel.port2.postMessage(0); };
+    // A message posted from a frame callback arrives once that frame is drawn.
+    channel.port1.onmessage = function () {
+      if (geometry < 0) return requestAnimationFrame(tick);
+      channel.port1.close();
+      resolve({ geometry: geometry, drawn: performance.now() - t0 });
+    };
+    requestAnimationFrame(tick);
+    Promise.resolve(window.bench[action](arg)).then(function () {
+      document.body.offsetHeight;
+      geometry = performance.now() - t0;
+    });
+  });
+};
+window.boxes = function (count) {
+  return Array.prototype.slice.call(document.querySelectorAll('#g a'), 0, count).map(function (link) {
+    var r = window.bench.box(link).getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height];
+  });
+};
+</script>
+</body></html>`;
+}
+
+/**
+ * Times `bench[action](arg)` on a loaded benchmark page: `geometry` and
+ * `drawn` as window.timed measures them, and `busy`, the main thread's busy
+ * time over the same span, in ms. `cdp` is the page's CDP session with the
+ * Performance domain enabled.
+ */
+export async function measure(page, cdp, action, arg) {
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  // Start from a finished layout, so no library pays for the page's own.
+  await page.evaluate(() => document.body.offsetHeight);
+  const start = await busy();
+  const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
+  return { busy: ((await busy()) - start) * 1000, geometry, drawn };
+}
+
+/**
+ * Starts the loopback server for benchmark pages written to `dir`, with
+ * jQuery, the built plug-in and every library's files.
+ */
+export async function serveBench(dir) {
+  const require = createRequire(import.meta.url);
+  const files = {
+    '/lib/jquery-1.js': require.resolve('jquery/dist/jquery.min.js'),
+    '/lib/jquery.montage.min.js': await montageScript(),
+  };
+  for (const library of LIBRARIES) Object.assign(files, library.files);
+  return startServer({ dir, files });
+}
