@@ -97,6 +97,30 @@ void RemoveTree(const std::wstring& folder) {
     RemoveDirectoryW(folder.c_str());
 }
 
+struct CopyWay {
+    DWORD hints;
+    bool sourceClosedFirst;
+};
+
+// A picture fits the buffer: one read, one write.
+void CopyOne(const std::wstring& source, const std::wstring& target, std::vector<BYTE>& buffer, CopyWay way) {
+    CKernelHandle in(CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, way.hints, nullptr));
+    Require(static_cast<bool>(in), "opening a source");
+    FILETIME time;
+    Require(GetFileTime(in.Get(), nullptr, nullptr, &time) != 0, "reading the time");
+    DWORD read = 0;
+    Require(ReadFile(in.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) != 0, "reading");
+    if (way.sourceClosedFirst)
+        in.Reset();
+    const CKernelHandle out(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL | way.hints, nullptr));
+    Require(static_cast<bool>(out), "creating a target");
+    DWORD written = 0;
+    Require(WriteFile(out.Get(), buffer.data(), read, &written, nullptr) && written == read, "writing");
+    Require(SetFileTime(out.Get(), nullptr, nullptr, &time) != 0, "setting the time");
+}
+
 // Fails unless the listing holds every source.
 void ListSources(const Bench& bench, FINDEX_INFO_LEVELS level, DWORD flags) {
     WIN32_FIND_DATAW data;
@@ -202,29 +226,25 @@ std::vector<Variant> Variants() {
              const FILETIME time{0x12345678, 0x01d00000};
              Require(SetFileTime(out.Get(), nullptr, nullptr, &time) != 0, "setting the time");
          }},
-        {"copy into one folder (read, create, write, set time, close)", fresh,
+        {"copy into one folder (as publishing's own loop does)", fresh,
          [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
-             const CKernelHandle in = OpenSource(bench.Source(i));
-             FILETIME time;
-             Require(GetFileTime(in.Get(), nullptr, nullptr, &time) != 0, "reading the time");
-             ReadAll(in.Get(), buffer);
-             const CKernelHandle out = CreateTarget(bench.InOneFolder(i), CREATE_ALWAYS);
-             WriteAll(out.Get(), buffer);
-             Require(SetFileTime(out.Get(), nullptr, nullptr, &time) != 0, "setting the time");
+             CopyOne(bench.Source(i), bench.InOneFolder(i), buffer, {FILE_FLAG_SEQUENTIAL_SCAN, false});
+         }},
+        {"  the same without the sequential-scan hint", fresh,
+         [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
+             CopyOne(bench.Source(i), bench.InOneFolder(i), buffer, {0, false});
+         }},
+        {"  the same, the source closed before the target is made", fresh,
+         [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
+             CopyOne(bench.Source(i), bench.InOneFolder(i), buffer, {FILE_FLAG_SEQUENTIAL_SCAN, true});
+         }},
+        {"  the same into 20 folders of 100", fresh,
+         [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
+             CopyOne(bench.Source(i), bench.InFolderOfHundred(i), buffer, {FILE_FLAG_SEQUENTIAL_SCAN, false});
          }},
         {"the system's copy (CopyFileW) into one folder", fresh,
          [](const Bench& bench, int i, std::vector<BYTE>&) {
              Require(CopyFileW(bench.Source(i).c_str(), bench.InOneFolder(i).c_str(), FALSE) != 0, "CopyFileW");
-         }},
-        {"copy into 20 folders of 100", fresh,
-         [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
-             const CKernelHandle in = OpenSource(bench.Source(i));
-             FILETIME time;
-             Require(GetFileTime(in.Get(), nullptr, nullptr, &time) != 0, "reading the time");
-             ReadAll(in.Get(), buffer);
-             const CKernelHandle out = CreateTarget(bench.InFolderOfHundred(i), CREATE_ALWAYS);
-             WriteAll(out.Get(), buffer);
-             Require(SetFileTime(out.Get(), nullptr, nullptr, &time) != 0, "setting the time");
          }},
     };
 }
@@ -274,7 +294,7 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("\n");
         if (readFloor == 0)
             readFloor = fastest;
-        if (std::string_view(variant.name).starts_with("copy into one folder"))
+        if (name.starts_with("copy into one folder"))
             copyOne = fastest;
     }
     RemoveTree(work);
