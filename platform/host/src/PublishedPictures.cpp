@@ -8,9 +8,13 @@
 
 #include <windows.h>
 
+#include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -76,6 +80,30 @@ std::optional<std::optional<Stamp>> SourceStamp(const CString& file) {
     return Stamp{(ULONGLONG{data.nFileSizeHigh} << 32) | data.nFileSizeLow, data.ftLastWriteTime};
 }
 
+// Runs side on a second thread while main runs on this one; what either
+// throws passes on once both have stopped. Without a thread, one after the
+// other.
+void BothAtOnce(const std::function<void()>& side, const std::function<void()>& main) {
+    std::exception_ptr sideError;
+    {
+        std::jthread helper;
+        try {
+            helper = std::jthread([&]() noexcept {
+                try {
+                    side();
+                } catch (...) {
+                    sideError = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            side();
+        }
+        main();
+    }
+    if (sideError)
+        std::rethrow_exception(sideError);
+}
+
 }  // namespace
 
 std::vector<CString> LocalPictures(ISitewrightExtension& object) {
@@ -90,35 +118,56 @@ std::vector<CString> LocalPictures(ISitewrightExtension& object) {
 }
 
 PictureCheck CheckPublishedPictures(const Project& project, const CString& siteFolder) {
-    PictureCheck check;
-    FolderListings listings;
-    std::map<CString, std::optional<std::optional<Stamp>>> sources;  // by lower-case path
-    std::set<CString> reported;                                      // lower case
+    // Each place a picture should have reached, in the order the pages show
+    // them.
+    struct Expected {
+        CString file;
+        CString key;  // the file in lower case
+        CString folder;
+    };
+    std::vector<Expected> expected;
     for (const Page& page : project.pages) {
         const CString root = project.publish.rootFolder.IsEmpty() ? PageFolderIn(siteFolder, page)
                                                                   : WithTrailingBackslash(project.publish.rootFolder);
         for (const PageObject& object : page.objects) {
             for (const CString& file : LocalPictures(*object.object)) {
-                const CString key = Lower(file);
-                auto source = sources.find(key);
-                if (source == sources.end())
-                    source = sources.emplace(key, SourceStamp(file)).first;
-                if (reported.count(key) != 0)
-                    continue;
-                if (!source->second) {
-                    check.missing.push_back(file);
-                    reported.insert(key);
-                    continue;
-                }
-                const CString name = FileNamePart(file);
                 const CString subFolder = SubFolderFor(project.publish.subFolders, file);
-                const CString folder = subFolder.IsEmpty() ? root : root + subFolder + L"\\";
-                if (!*source->second || !IsPlainFileName(name) ||
-                    !HoldsCopy(listings.Of(folder), name, **source->second)) {
-                    check.unpublished.push_back(file);
-                    reported.insert(key);
-                }
+                expected.push_back({file, Lower(file), subFolder.IsEmpty() ? root : root + subFolder + L"\\"});
             }
+        }
+    }
+
+    // Listing the site's folders and asking for the sources' stamps each
+    // take a call per file that waits on the system: side by side, the two
+    // take little more than the longer one.
+    FolderListings listings;
+    std::map<CString, std::optional<std::optional<Stamp>>> sources;  // by lower-case path
+    BothAtOnce(
+        [&] {
+            for (const Expected& place : expected)
+                listings.Of(place.folder);
+        },
+        [&] {
+            for (const Expected& place : expected)
+                if (sources.count(place.key) == 0)
+                    sources.emplace(place.key, SourceStamp(place.file));
+        });
+
+    PictureCheck check;
+    std::set<CString> reported;  // lower case
+    for (const Expected& place : expected) {
+        if (reported.count(place.key) != 0)
+            continue;
+        const std::optional<std::optional<Stamp>>& source = sources.at(place.key);
+        if (!source) {
+            check.missing.push_back(place.file);
+            reported.insert(place.key);
+            continue;
+        }
+        const CString name = FileNamePart(place.file);
+        if (!*source || !IsPlainFileName(name) || !HoldsCopy(listings.Of(place.folder), name, **source)) {
+            check.unpublished.push_back(place.file);
+            reported.insert(place.key);
         }
     }
     return check;
