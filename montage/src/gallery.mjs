@@ -25,6 +25,25 @@ const STEP_MS = 8;
 /** Pictures wrapped between two looks at the clock. */
 const STEP_PICTURES = 40;
 
+/**
+ * Takes the element children out of `el` and returns them in order; text
+ * and comments between them stay in it. All leave in one step, and the rest
+ * go back in one: adding or removing children one at a time costs the
+ * browser work on the container each time.
+ */
+function takeChildren(el) {
+  const nodes = Array.prototype.slice.call(el.childNodes);
+  el.textContent = '';
+  const elements = [];
+  const rest = document.createDocumentFragment();
+  for (const node of nodes) {
+    if (node.nodeType === 1) elements.push(node);
+    else rest.appendChild(node);
+  }
+  el.appendChild(rest);
+  return elements;
+}
+
 export class Gallery {
   /**
    * Wraps the container's children and lays them out. The rows near the
@@ -63,11 +82,20 @@ export class Gallery {
     // The wrappers are placed absolutely, within the container.
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
-    for (const child of Array.prototype.slice.call(el.children)) this.track(child);
+    el.classList.add(CONTAINER_CLASS);
+    // Until they are wrapped, the children wait in the document, hidden in
+    // a holder at the container's end: shown in the page's flow they would
+    // stand in the wrong place, and their layout would cost as much as
+    // wrapping them.
+    this.holder = document.createElement('div');
+    this.holder.className = PENDING_CLASS;
+    for (const child of takeChildren(el)) {
+      this.track(child);
+      this.holder.appendChild(child);
+    }
     this.attached = this.items.length;
     this.pending = new PendingRanges(this.items.length);
-    el.classList.add(CONTAINER_CLASS);
-    if (!this.pending.empty) el.classList.add(PENDING_CLASS);
+    if (!this.pending.empty) el.appendChild(this.holder);
     this.refresh(0, box);
     this.wrapNear();
     if (!this.pending.empty) {
@@ -229,7 +257,7 @@ export class Gallery {
     this.stepFrame = 0;
     this.stepTimer = 0;
     window.removeEventListener('scroll', this.onScroll, { capture: true });
-    this.el.classList.remove(PENDING_CLASS);
+    if (this.holder.parentNode) this.el.removeChild(this.holder);
     const layouts = this.unreported;
     this.unreported = [];
     for (const info of layouts) this.notify(info);
