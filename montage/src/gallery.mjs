@@ -74,6 +74,7 @@ export class Gallery {
     this.ignoredViewport = -1;
     this.loadRequest = new LoadRequest(el);
     this.unreported = []; // layouts made while pictures were pending
+    this.holder = null; // the hidden box of the pending children
     this.stepFrame = 0;
     this.stepTimer = 0;
     this.onScroll = () => this.wrapNear();
@@ -83,25 +84,12 @@ export class Gallery {
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
     el.classList.add(CONTAINER_CLASS);
-    // Until they are wrapped, the children wait in the document, hidden in
-    // a holder at the container's end: shown in the page's flow they would
-    // stand in the wrong place, and their layout would cost as much as
-    // wrapping them.
-    this.holder = document.createElement('div');
-    this.holder.className = PENDING_CLASS;
-    for (const child of takeChildren(el)) {
-      this.track(child);
-      this.holder.appendChild(child);
-    }
+    for (const child of takeChildren(el)) this.track(child);
     this.attached = this.items.length;
     this.pending = new PendingRanges(this.items.length);
-    if (!this.pending.empty) el.appendChild(this.holder);
     this.refresh(0, box);
     this.wrapNear();
-    if (!this.pending.empty) {
-      window.addEventListener('scroll', this.onScroll, { capture: true, passive: true });
-      this.queueStep();
-    }
+    if (!this.pending.empty) this.hold();
     watchResize(el, () => this.schedule());
   }
 
@@ -228,6 +216,21 @@ export class Gallery {
   }
 
   /**
+   * Puts the pending children back into the container, in a hidden holder
+   * at its end: in the page's flow they would show in the wrong place, and
+   * laying them out would cost as much as wrapping them. Then wraps them in
+   * steps, and at once those a scroll brings near the window.
+   */
+  hold() {
+    this.holder = document.createElement('div');
+    this.holder.className = PENDING_CLASS;
+    for (const i of this.pending.indexes()) this.holder.appendChild(this.items[i].child);
+    this.el.appendChild(this.holder);
+    window.addEventListener('scroll', this.onScroll, { capture: true, passive: true });
+    this.queueStep();
+  }
+
+  /**
    * Wraps the next pending pictures, top to bottom, for up to STEP_MS, after
    * the next frame is drawn; repeats until none is left.
    */
@@ -256,8 +259,11 @@ export class Gallery {
     window.clearTimeout(this.stepTimer);
     this.stepFrame = 0;
     this.stepTimer = 0;
-    window.removeEventListener('scroll', this.onScroll, { capture: true });
-    if (this.holder.parentNode) this.el.removeChild(this.holder);
+    if (this.holder) {
+      window.removeEventListener('scroll', this.onScroll, { capture: true });
+      this.el.removeChild(this.holder);
+      this.holder = null;
+    }
     const layouts = this.unreported;
     this.unreported = [];
     for (const info of layouts) this.notify(info);

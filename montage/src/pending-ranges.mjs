@@ -42,6 +42,13 @@ export class PendingRanges {
     return pieces;
   }
 
+  /** The pending indexes, in order. */
+  *indexes() {
+    for (const [start, end] of this.ranges) {
+      for (let i = start; i < end; i++) yield i;
+    }
+  }
+
   /**
    * Takes out up to `count` pending indexes from the top.
    * @returns {Piece[]}
