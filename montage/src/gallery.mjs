@@ -68,7 +68,8 @@ export class Gallery {
     this.width = 0; // inner width of the current layout; 0 before the first
     this.box = null; // the container as last measured (see measureContainer)
     this.stale = false; // a picture's ratio changed since the last layout
-    this.attached = 0; // items[0..attached) are in the container, wrapped or pending
+    this.attached = 0; // items[0..attached) are the container's, wrapped or pending
+    this.pending = null; // which pictures wait for their wrapper (see PendingRanges)
     this.frame = 0;
     this.ignoredWidth = -1;
     this.ignoredViewport = -1;
@@ -184,12 +185,16 @@ export class Gallery {
     return wrapper;
   }
 
-  /** Wraps the pending pictures of `pieces` and puts their wrappers in order among the others. */
+  /**
+   * Wraps the pending pictures of `pieces` and puts their wrappers in order
+   * among the others, all before the holder: each wrapper has the place
+   * among its siblings it keeps once the holder is gone.
+   */
   wrapPieces(pieces) {
     for (const { start, end, next } of pieces) {
       const fragment = document.createDocumentFragment();
       for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
-      this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : null);
+      this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : this.holder);
     }
     if (this.pending.empty) this.settlePending();
   }

@@ -49,6 +49,8 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
           return {
             view: { top: window.scrollY, bottom: window.scrollY + window.innerHeight },
             placed: links.map((a) => (wrapped(a) ? page(a.parentNode.getBoundingClientRect()) : null)),
+            // Where the page's :nth-child rules see each wrapper.
+            siblings: links.map((a) => (wrapped(a) ? Array.prototype.indexOf.call(el.children, a.parentNode) : -1)),
             waitingHidden: links.every((a) => wrapped(a) || (el.contains(a) && !a.getClientRects().length)),
             height: el.offsetHeight,
             reported: window.__layouts.length,
@@ -68,8 +70,12 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
           height: document.getElementById('g').offsetHeight,
         }));
         assert.equal(call.height, final.height, 'the container had its final height at once');
+        const firstPlaced = call.placed.findIndex((box) => box);
         final.boxes.forEach((box, i) => {
-          if (call.placed[i]) assert.deepEqual(call.placed[i], box, `picture ${i} moved after the call`);
+          if (call.placed[i]) {
+            assert.deepEqual(call.placed[i], box, `picture ${i} moved after the call`);
+            assert.equal(call.siblings[i], i - firstPlaced, `the wrapper of picture ${i} is not in order at the container's start`);
+          }
           else assert.ok(box.y + box.h <= call.view.top || box.y >= call.view.bottom, `picture ${i}, in the window, was left for later`);
         });
         const gallery = await readGallery(page);
