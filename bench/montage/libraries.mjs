@@ -1,7 +1,9 @@
 // The three libraries under comparison, each set up for the same task:
 // rows aiming at 200px (150..250 allowed), 4px gaps, no gaps at the edges,
 // the last row left-aligned. Each adapter runs in the page and exposes
-// layout(), append(html) and box(link) (the element that shows a picture).
+// layout(), append(html) and box(link) (the element that shows a picture),
+// and, where the library places pictures after layout() or append() return,
+// placed(): a promise, taken before the call, that every picture is placed.
 
 import { createRequire } from 'node:module';
 
@@ -17,7 +19,8 @@ export const LIBRARIES = [
     adapter: (options) => `{
       layout: function () { $('#g').montage(${JSON.stringify(options)}); return Promise.resolve(); },
       append: function (html) { var $n = $(html); $('#g').append($n).montage('add', $n); return Promise.resolve(); },
-      box: function (link) { return link.parentNode; }
+      box: function (link) { return link.parentNode; },
+      placed: function () { return new Promise(function (done) { $('#g').one('montagelayout', function () { done(); }); }); }
     }`,
   },
   {

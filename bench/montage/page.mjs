@@ -39,7 +39,12 @@ window.bench = ${library.adapter(library.options)};
 // ("drawn"). A frame is watched from before the library starts, so that a
 // library finishing inside an animation frame is measured to the end of that
 // same frame, and one finishing in a plain task to the end of the next.
+// window.placed is then set to a promise of the milliseconds until every
+// picture has its place ("all placed"): for a library that places some after
+// it returns, when bench.placed() (asked before it starts) resolves; for the
+// others, when it reports done.
 window.timed = function (action, arg) {
+  var placed = window.bench.placed ? window.bench.placed() : null;
   return new Promise(function (resolve) {
     var t0 = performance.now(), geometry = -1;
     var channel = new MessageChannel();
@@ -51,9 +56,13 @@ window.timed = function (action, arg) {
       resolve({ geometry: geometry, drawn: performance.now() - t0 });
     };
     requestAnimationFrame(tick);
-    Promise.resolve(window.bench[action](arg)).then(function () {
+    var done = Promise.resolve(window.bench[action](arg)).then(function () {
       document.body.offsetHeight;
       geometry = performance.now() - t0;
+    });
+    window.placed = (placed || done).then(function () {
+      document.body.offsetHeight;
+      return performance.now() - t0;
     });
   });
 };
@@ -68,10 +77,10 @@ window.boxes = function (count) {
 }
 
 /**
- * Times `bench[action](arg)` on a loaded benchmark page: `geometry` and
- * `drawn` as window.timed measures them, and `busy`, the main thread's busy
- * time over the same span, in ms. `cdp` is the page's CDP session with the
- * Performance domain enabled.
+ * Times `bench[action](arg)` on a loaded benchmark page: `geometry`, `drawn`
+ * and `placed` as window.timed measures them, and `busy`, the main thread's
+ * busy time from the call to "drawn", in ms. `cdp` is the page's CDP session
+ * with the Performance domain enabled.
  */
 export async function measure(page, cdp, action, arg) {
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
@@ -79,7 +88,8 @@ export async function measure(page, cdp, action, arg) {
   await page.evaluate(() => document.body.offsetHeight);
   const start = await busy();
   const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
-  return { busy: ((await busy()) - start) * 1000, geometry, drawn };
+  const busyMs = ((await busy()) - start) * 1000;
+  return { busy: busyMs, geometry, drawn, placed: await page.evaluate(() => window.placed) };
 }
 
 /**

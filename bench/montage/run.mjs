@@ -7,12 +7,14 @@
 // gallery out, how evenly full rows meet the 200px target, how ragged their
 // right edges are, and how many earlier rows move when 100 pictures are
 // appended. Times run from the call into the library; "geometry" ends when
-// the library reports completion and the page's layout is up to date (every
-// box has its final place and size), "drawn" when the browser has drawn the
-// first frame after that, and "busy" is the main thread's busy time over the
-// same span to "drawn". The pictures are SVGs of known sizes, loaded before
-// timing starts, and every library is given their sizes by width/height
-// attributes.
+// the library returns or reports completion and the page's layout is up to
+// date, "drawn" when the browser has drawn the first frame after that, and
+// "busy" is the main thread's busy time over the same span to "drawn"; "all
+// placed" ends when every box has its final place and size (this plug-in
+// places the pictures far from the window after its first frame and tells
+// with its montagelayout event; the peers have placed all by "geometry").
+// The pictures are SVGs of known sizes, loaded before timing starts, and
+// every library is given their sizes by width/height attributes.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -118,6 +120,7 @@ try {
           'layout geometry ms': pick((r) => r.layout.geometry),
           'layout drawn ms': pick((r) => r.layout.drawn),
           'layout busy ms': pick((r) => r.layout.busy),
+          'layout all placed ms': pick((r) => r.layout.placed),
           rows: pick((r) => r.rows),
           'RMS dev px': pick((r) => r.rms),
           'ragged px': pick((r) => r.ragged),

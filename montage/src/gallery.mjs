@@ -6,11 +6,24 @@ import { layoutRows } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
 import { pictureRatio } from './picture-ratio.mjs';
 import { measureContainer, watchResize } from './container-size.mjs';
-import { CONTAINER_CLASS, PICTURE_CLASS, addPageStyles } from './page-styles.mjs';
+import { CONTAINER_CLASS, PENDING_CLASS, PICTURE_CLASS, addPageStyles } from './page-styles.mjs';
 import { LoadRequest } from './load-request.mjs';
+import { PendingRanges } from './pending-ranges.mjs';
 
 /** Class of the box the gallery wraps around each of its children. */
 const WRAPPER_CLASS = 'am-wrapper';
+
+/**
+ * Rows this far above and below the window, in window heights, are wrapped
+ * and placed before the first frame; the rest follow in steps.
+ */
+const NEAR_WINDOWS = 1;
+
+/** Main-thread time one step of the remaining wrapping may take, in ms. */
+const STEP_MS = 8;
+
+/** Pictures wrapped between two looks at the clock. */
+const STEP_PICTURES = 40;
 
 /**
  * Takes the element children out of `el` and returns them in order; text
@@ -33,43 +46,57 @@ function takeChildren(el) {
 
 export class Gallery {
   /**
-   * Wraps the container's children and lays them out.
+   * Wraps the container's children and lays them out. The rows near the
+   * window are wrapped and placed at once; in a long gallery the others
+   * follow in short steps after the first frame (hidden until then) and
+   * `notify` is told once every picture is in place.
    *
    * @param {HTMLElement} el the container
    * @param {import('./options.mjs').MontageOptions} options
    * @param {(info: {width: number, fromRow: number, rows: number}) => void} notify
-   *   told after every layout: the width used, the first row placed anew and
-   *   the number of rows
+   *   told after every layout, once all its pictures are placed: the width
+   *   used, the first row placed anew and the number of rows
    */
   constructor(el, options, notify) {
     this.el = el;
     this.notify = notify;
     this.options = normalizeOptions(options);
-    this.items = []; // {wrapper, img} per picture, in order
+    this.items = []; // {child, wrapper, img} per picture, in order; wrapper null while pending
     this.ratios = []; // width / height per picture
-    this.rowStarts = []; // index of the first picture of each row laid out
+    this.rows = []; // the rows laid out (see layoutRows)
     this.rowTops = []; // top edge of each row laid out
     this.width = 0; // inner width of the current layout; 0 before the first
     this.box = null; // the container as last measured (see measureContainer)
     this.stale = false; // a picture's ratio changed since the last layout
-    this.attached = 0; // items[0..attached) have their wrapper in the container
+    this.attached = 0; // items[0..attached) are the container's, wrapped or pending
+    this.pending = null; // which pictures wait for their wrapper (see PendingRanges)
     this.frame = 0;
     this.ignoredWidth = -1;
     this.ignoredViewport = -1;
     this.loadRequest = new LoadRequest(el);
+    this.unreported = []; // layouts made while pictures were pending
+    this.holder = null; // the hidden box of the pending children
+    this.stepFrame = 0;
+    this.stepTimer = 0;
+    this.onScroll = () => this.wrapNear();
     // Measured before anything changes, while the page's layout is current.
     const box = measureContainer(el);
     // The wrappers are placed absolutely, within the container.
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
     el.classList.add(CONTAINER_CLASS);
-    this.append(takeChildren(el));
+    for (const child of takeChildren(el)) this.track(child);
+    this.attached = this.items.length;
+    this.pending = new PendingRanges(this.items.length);
     this.refresh(0, box);
+    this.wrapNear();
+    if (!this.pending.empty) this.hold();
     watchResize(el, () => this.schedule());
   }
 
   /** Takes new options and lays the whole gallery out again with them. */
   setOptions(options) {
+    this.finish();
     this.options = normalizeOptions(options);
     this.refresh(0);
   }
@@ -82,13 +109,14 @@ export class Gallery {
    * first new link takes the focus.
    */
   add(elements) {
+    this.finish();
     const first = this.items.length;
     this.append(elements);
     // Measuring now would lay out the new, still unsized pictures; placing
     // them at the width laid out last costs nothing extra, and settling
     // measures anyway and lays out again should the width have changed.
     const box = this.width ? { ...this.box, width: this.width } : measureContainer(this.el);
-    this.refresh(Math.max(0, this.rowStarts.length - 1), box);
+    this.refresh(Math.max(0, this.rows.length - 1), box);
     if (this.loadRequest.take() && first < this.items.length) {
       const link = this.items[first].wrapper.querySelector('a[href]');
       if (link) link.focus();
@@ -102,10 +130,8 @@ export class Gallery {
   append(elements) {
     for (const child of Array.prototype.slice.call(elements)) {
       if (child.nodeType !== 1 || this.isWrapped(child)) continue;
-      const wrapper = document.createElement('div');
-      wrapper.className = WRAPPER_CLASS;
-      wrapper.appendChild(child);
-      this.track(wrapper);
+      this.track(child);
+      this.wrap(this.items.length - 1);
     }
   }
 
@@ -123,27 +149,129 @@ export class Gallery {
     this.attached = this.items.length;
   }
 
-  track(wrapper) {
-    const img = wrapper.querySelector('img');
+  track(child) {
+    // The child's first image, the child itself if it is one.
+    const img = child.matches('img') ? child : child.querySelector('img');
     const index = this.items.length;
-    this.items.push({ wrapper, img });
+    this.items.push({ child, wrapper: null, img });
     this.ratios.push(pictureRatio(img));
-    if (!img) return;
+    if (!img || img.complete) return;
+    const settled = () => {
+      img.removeEventListener('load', settled);
+      img.removeEventListener('error', settled);
+      const ratio = pictureRatio(img);
+      if (ratio === this.ratios[index]) return;
+      this.ratios[index] = ratio;
+      this.stale = true;
+      this.schedule();
+    };
+    img.addEventListener('load', settled);
+    img.addEventListener('error', settled);
+  }
+
+  /**
+   * Puts picture `index` in a new wrapper, placed by the current rows if
+   * there are any, and returns the wrapper (not yet in the document).
+   */
+  wrap(index) {
+    const item = this.items[index];
+    const wrapper = document.createElement('div');
+    wrapper.className = WRAPPER_CLASS;
+    item.wrapper = wrapper;
     // The picture is sized by the layout alone, whatever the page says about images.
-    img.classList.add(PICTURE_CLASS);
-    if (!img.complete) {
-      const settled = () => {
-        img.removeEventListener('load', settled);
-        img.removeEventListener('error', settled);
-        const ratio = pictureRatio(img);
-        if (ratio === this.ratios[index]) return;
-        this.ratios[index] = ratio;
-        this.stale = true;
-        this.schedule();
-      };
-      img.addEventListener('load', settled);
-      img.addEventListener('error', settled);
+    if (item.img) item.img.classList.add(PICTURE_CLASS);
+    if (index < this.laidOut()) this.style(index, index + 1);
+    wrapper.appendChild(item.child);
+    return wrapper;
+  }
+
+  /**
+   * Wraps the pending pictures of `pieces` and puts their wrappers in order
+   * among the others, all before the holder: each wrapper has the place
+   * among its siblings it keeps once the holder is gone.
+   */
+  wrapPieces(pieces) {
+    for (const { start, end, next } of pieces) {
+      const fragment = document.createDocumentFragment();
+      for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
+      this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : this.holder);
     }
+    if (this.pending.empty) this.settlePending();
+  }
+
+  /**
+   * Wraps the pending pictures in the rows within NEAR_WINDOWS window
+   * heights of the window, wherever the page is scrolled to.
+   */
+  wrapNear() {
+    if (this.pending.empty || !this.rows.length) return;
+    const reach = NEAR_WINDOWS * window.innerHeight;
+    const origin = this.el.getBoundingClientRect().top + this.el.clientTop;
+    const above = -reach - origin;
+    const below = window.innerHeight + reach - origin;
+    let first = -1;
+    let end = -1;
+    this.rows.forEach((row, r) => {
+      const top = this.rowTops[r];
+      if (top >= below || top + row.height <= above) return;
+      if (first < 0) first = row.first;
+      end = row.first + row.count;
+    });
+    if (first >= 0) this.wrapPieces(this.pending.take(first, end));
+  }
+
+  /**
+   * Puts the pending children back into the container, in a hidden holder
+   * at its end: in the page's flow they would show in the wrong place, and
+   * laying them out would cost as much as wrapping them. Then wraps them in
+   * steps, and at once those a scroll brings near the window.
+   */
+  hold() {
+    this.holder = document.createElement('div');
+    this.holder.className = PENDING_CLASS;
+    for (const i of this.pending.indexes()) this.holder.appendChild(this.items[i].child);
+    this.el.appendChild(this.holder);
+    window.addEventListener('scroll', this.onScroll, { capture: true, passive: true });
+    this.queueStep();
+  }
+
+  /**
+   * Wraps the next pending pictures, top to bottom, for up to STEP_MS, after
+   * the next frame is drawn; repeats until none is left.
+   */
+  queueStep() {
+    this.stepFrame = window.requestAnimationFrame(() => {
+      this.stepFrame = 0;
+      // A timer set in a frame callback runs once that frame is drawn.
+      this.stepTimer = window.setTimeout(() => {
+        this.stepTimer = 0;
+        const stop = performance.now() + STEP_MS;
+        do this.wrapPieces(this.pending.first(STEP_PICTURES));
+        while (!this.pending.empty && performance.now() < stop);
+        if (!this.pending.empty) this.queueStep();
+      }, 0);
+    });
+  }
+
+  /** Wraps and places every pending picture now. */
+  finish() {
+    if (!this.pending.empty) this.wrapPieces(this.pending.take(0, this.items.length));
+  }
+
+  /** Every picture is wrapped: the steps stop and the layouts made meanwhile are reported. */
+  settlePending() {
+    window.cancelAnimationFrame(this.stepFrame);
+    window.clearTimeout(this.stepTimer);
+    this.stepFrame = 0;
+    this.stepTimer = 0;
+    if (this.holder) {
+      window.removeEventListener('scroll', this.onScroll, { capture: true });
+      this.el.removeChild(this.holder);
+      this.holder = null;
+    }
+    const layouts = this.unreported;
+    this.unreported = [];
+    for (const info of layouts) this.notify(info);
   }
 
   /** Lays the gallery out again at the next animation frame, once however often asked. */
@@ -154,6 +282,7 @@ export class Gallery {
       const box = measureContainer(this.el);
       if (!this.stale && (box.width === this.width || this.isOwnBounce(box.width))) return;
       this.ignoredWidth = -1;
+      this.finish();
       this.refresh(0, box);
     });
   }
@@ -165,6 +294,7 @@ export class Gallery {
   refresh(fromRow, box = measureContainer(this.el)) {
     if (box.width < 1) {
       // Not rendered: lay out once it has a width again.
+      this.finish();
       this.attach();
       this.stale = true;
       return;
@@ -200,31 +330,57 @@ export class Gallery {
   }
 
   /**
-   * Places the rows from `fromRow` on. Each wrapper gets its offsets and
-   * size as inline style (four property writes parse less than one cssText
-   * of the four), and the container its height: nothing is left
-   * for the browser to flow, and the rows above `fromRow` are not touched.
+   * Lays out the rows from `fromRow` on and places their wrapped pictures
+   * (pending ones are placed by the same rows when they are wrapped), and
+   * sets the container's height: the rows above `fromRow` are not touched.
    */
   place(width, fromRow) {
-    const from = { item: fromRow > 0 ? this.rowStarts[fromRow] : 0, row: fromRow };
+    const from = { item: fromRow > 0 ? this.rows[fromRow].first : 0, row: fromRow };
     const rows = layoutRows(this.ratios, width, this.options, from);
     let top = fromRow > 0 ? this.rowTops[fromRow] : this.box.top;
-    this.rowStarts.length = fromRow;
+    this.rows.length = fromRow;
     this.rowTops.length = fromRow;
     const margin = this.options.margin;
     for (const row of rows) {
-      this.rowStarts.push(row.first);
+      this.rows.push(row);
       this.rowTops.push(top);
-      let left = this.box.left;
-      for (let k = 0; k < row.count; k++) {
-        const box = row.boxes[k];
-        const item = this.items[row.first + k];
+      top += row.height + margin;
+    }
+    this.style(from.item, this.items.length);
+    const height = rows.length ? top - margin - this.box.top : 0;
+    this.el.style.height = `${height + this.box.heightExtra}px`;
+    this.attach();
+    this.width = width;
+    const info = { width, fromRow, rows: this.rows.length };
+    if (this.pending.empty) this.notify(info);
+    else this.unreported.push(info);
+  }
+
+  /**
+   * Writes the offsets and size of the wrapped pictures in [start, end) from
+   * the current rows: four property writes per wrapper, which parse less
+   * than one cssText of the four, leave nothing for the browser to flow.
+   */
+  style(start, end) {
+    if (start >= end) return;
+    const margin = this.options.margin;
+    let r = this.rowOf(start);
+    let row = this.rows[r];
+    let left = this.box.left;
+    for (let k = row.first; k < start; k++) left += row.boxes[k - row.first].width + margin;
+    for (let i = start; i < end; i++) {
+      if (i === row.first + row.count) {
+        row = this.rows[++r];
+        left = this.box.left;
+      }
+      const box = row.boxes[i - row.first];
+      const item = this.items[i];
+      if (item.wrapper) {
         const w = item.wrapper.style;
         w.left = `${left}px`;
-        w.top = `${top}px`;
+        w.top = `${this.rowTops[r]}px`;
         w.width = `${box.width}px`;
         w.height = `${row.height}px`;
-        left += box.width + margin;
         if (item.img) {
           const s = item.img.style;
           s.width = `${box.imgWidth}px`;
@@ -233,12 +389,25 @@ export class Gallery {
           s.top = `${box.imgTop}px`;
         }
       }
-      top += row.height + margin;
+      left += box.width + margin;
     }
-    const height = rows.length ? top - margin - this.box.top : 0;
-    this.el.style.height = `${height + this.box.heightExtra}px`;
-    this.attach();
-    this.width = width;
-    this.notify({ width, fromRow, rows: this.rowStarts.length });
+  }
+
+  /** Number of pictures the current rows hold. */
+  laidOut() {
+    const last = this.rows[this.rows.length - 1];
+    return last ? last.first + last.count : 0;
+  }
+
+  /** Index of the row holding picture `index`. */
+  rowOf(index) {
+    let lo = 0;
+    let hi = this.rows.length - 1;
+    while (lo < hi) {
+      const mid = (lo + hi + 1) >> 1;
+      if (this.rows[mid].first <= index) lo = mid;
+      else hi = mid - 1;
+    }
+    return lo;
   }
 }

@@ -1,7 +1,8 @@
 // Rules the plug-in adds to the page once: what every wrapper needs beyond
-// its own place and size, and the keyboard focus ring. They are scoped by the
-// class the plug-in gives each gallery container, so they outrank the page's
-// rules for `.am-wrapper` without touching anything else.
+// its own place and size, the hiding of the children not wrapped yet, and
+// the keyboard focus ring. They are scoped by the class the plug-in gives
+// each gallery container, so they outrank the page's rules for `.am-wrapper`
+// without touching anything else.
 //
 // The ring is drawn by a box laid over the link's content: an outline of the
 // link itself would sit under the absolutely placed picture and caption, or
@@ -18,7 +19,13 @@ export const CONTAINER_CLASS = 'am-container';
 /** Class of the picture the plug-in sizes in each wrapper (its first image). */
 export const PICTURE_CLASS = 'am-picture';
 
+/** Class of the hidden box in a container that holds the children not wrapped yet. */
+export const PENDING_CLASS = 'am-pending';
+
 const RULES = `
+.${CONTAINER_CLASS} > .${PENDING_CLASS} {
+  display: none !important;
+}
 .${CONTAINER_CLASS} > .am-wrapper {
   position: absolute;
   overflow: hidden;

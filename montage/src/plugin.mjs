@@ -13,8 +13,9 @@ imagesLoaded.makeJQueryPlugin($);
  * `$(container).montage(options)` lays out the container's children as a
  * montage (calling it again on the same container applies new options);
  * `$(container).montage('add', $items)` lays out items appended since.
- * After every layout the container gets the jQuery event `montagelayout`
- * with `{width, fromRow, rows}`.
+ * After every layout, once each of its pictures is placed (a long gallery
+ * places those far from the window after its first frame), the container
+ * gets the jQuery event `montagelayout` with `{width, fromRow, rows}`.
  *
  * @param {import('./options.mjs').MontageOptions | 'add'} [command]
  * @param {*} [items] for 'add': the new elements (anything jQuery accepts)
