@@ -6,9 +6,10 @@ import { layoutRows } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
 import { pictureRatio } from './picture-ratio.mjs';
 import { measureContainer, watchResize } from './container-size.mjs';
-import { CONTAINER_CLASS, PENDING_CLASS, PICTURE_CLASS, addPageStyles } from './page-styles.mjs';
+import { CONTAINER_CLASS, PICTURE_CLASS, addPageStyles } from './page-styles.mjs';
 import { LoadRequest } from './load-request.mjs';
 import { PendingRanges } from './pending-ranges.mjs';
+import { WaitingChildren } from './waiting-children.mjs';
 
 /** Class of the box the gallery wraps around each of its children. */
 const WRAPPER_CLASS = 'am-wrapper';
@@ -19,10 +20,7 @@ const WRAPPER_CLASS = 'am-wrapper';
  */
 const NEAR_WINDOWS = 1;
 
-/** Main-thread time one step of the remaining wrapping may take, in ms. */
-const STEP_MS = 8;
-
-/** Pictures wrapped between two looks at the clock. */
+/** Pictures wrapped in a step between two looks at the clock. */
 const STEP_PICTURES = 40;
 
 /**
@@ -75,10 +73,7 @@ export class Gallery {
     this.ignoredViewport = -1;
     this.loadRequest = new LoadRequest(el);
     this.unreported = []; // layouts made while pictures were pending
-    this.holder = null; // the hidden box of the pending children
-    this.stepFrame = 0;
-    this.stepTimer = 0;
-    this.onScroll = () => this.wrapNear();
+    this.waiting = null; // the pending children while there are any (see WaitingChildren)
     // Measured before anything changes, while the page's layout is current.
     const box = measureContainer(el);
     // The wrappers are placed absolutely, within the container.
@@ -90,7 +85,7 @@ export class Gallery {
     this.pending = new PendingRanges(this.items.length);
     this.refresh(0, box);
     this.wrapNear();
-    if (!this.pending.empty) this.hold();
+    if (!this.pending.empty) this.holdPending();
     watchResize(el, () => this.schedule());
   }
 
@@ -187,14 +182,15 @@ export class Gallery {
 
   /**
    * Wraps the pending pictures of `pieces` and puts their wrappers in order
-   * among the others, all before the holder: each wrapper has the place
-   * among its siblings it keeps once the holder is gone.
+   * among the others, all before the holder of the waiting children: each
+   * wrapper has the place among its siblings it keeps once the holder is gone.
    */
   wrapPieces(pieces) {
+    const last = this.waiting ? this.waiting.holder : null;
     for (const { start, end, next } of pieces) {
       const fragment = document.createDocumentFragment();
       for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
-      this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : this.holder);
+      this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : last);
     }
     if (this.pending.empty) this.settlePending();
   }
@@ -221,35 +217,17 @@ export class Gallery {
   }
 
   /**
-   * Puts the pending children back into the container, in a hidden holder
-   * at its end: in the page's flow they would show in the wrong place, and
-   * laying them out would cost as much as wrapping them. Then wraps them in
-   * steps, and at once those a scroll brings near the window.
+   * Puts the pending children back into the container, hidden, to be
+   * wrapped in steps, and at once those a scroll brings near the window.
    */
-  hold() {
-    this.holder = document.createElement('div');
-    this.holder.className = PENDING_CLASS;
-    for (const i of this.pending.indexes()) this.holder.appendChild(this.items[i].child);
-    this.el.appendChild(this.holder);
-    window.addEventListener('scroll', this.onScroll, { capture: true, passive: true });
-    this.queueStep();
-  }
-
-  /**
-   * Wraps the next pending pictures, top to bottom, for up to STEP_MS, after
-   * the next frame is drawn; repeats until none is left.
-   */
-  queueStep() {
-    this.stepFrame = window.requestAnimationFrame(() => {
-      this.stepFrame = 0;
-      // A timer set in a frame callback runs once that frame is drawn.
-      this.stepTimer = window.setTimeout(() => {
-        this.stepTimer = 0;
-        const stop = performance.now() + STEP_MS;
-        do this.wrapPieces(this.pending.first(STEP_PICTURES));
-        while (!this.pending.empty && performance.now() < stop);
-        if (!this.pending.empty) this.queueStep();
-      }, 0);
+  holdPending() {
+    const children = Array.from(this.pending.indexes(), (i) => this.items[i].child);
+    this.waiting = new WaitingChildren(this.el, children, {
+      step: () => {
+        this.wrapPieces(this.pending.first(STEP_PICTURES));
+        return !this.pending.empty;
+      },
+      near: () => this.wrapNear(),
     });
   }
 
@@ -260,14 +238,9 @@ export class Gallery {
 
   /** Every picture is wrapped: the steps stop and the layouts made meanwhile are reported. */
   settlePending() {
-    window.cancelAnimationFrame(this.stepFrame);
-    window.clearTimeout(this.stepTimer);
-    this.stepFrame = 0;
-    this.stepTimer = 0;
-    if (this.holder) {
-      window.removeEventListener('scroll', this.onScroll, { capture: true });
-      this.el.removeChild(this.holder);
-      this.holder = null;
+    if (this.waiting) {
+      this.waiting.stop();
+      this.waiting = null;
     }
     const layouts = this.unreported;
     this.unreported = [];
