@@ -7,13 +7,13 @@
 // option handling, and is timed on the benchmark's page next to this plug-in
 // and the fastest peer, the three taking turns.
 //   node bench/montage/floor.mjs [--runs 5] [--sizes 1000,5000]
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
 import { LIBRARIES } from './libraries.mjs';
-import { benchPage, measure, serveBench } from './page.mjs';
+import { measure, median, openBenchPage, serveBench } from './page.mjs';
 
 const STAND_IN = {
   name: 'wrap and place only',
@@ -56,7 +56,6 @@ const STAND_IN = {
 const { values: args } = parseArgs({ options: { runs: { type: 'string', default: '5' }, sizes: { type: 'string', default: '1000,5000' } } });
 const PEER = LIBRARIES.find((library) => library.name.startsWith('flickr'));
 const MEASURED = [LIBRARIES[0], PEER, STAND_IN];
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const dir = mkdtempSync(join(tmpdir(), 'montage-floor-'));
 const server = await serveBench(dir);
@@ -69,12 +68,7 @@ try {
     // Run 0 warms the browser's caches and is not counted.
     for (let run = 0; run <= Number(args.runs); run++) {
       for (const [i, library] of MEASURED.entries()) {
-        const name = `floor-${i}-${count}.html`;
-        writeFileSync(join(dir, name), benchPage(library, count));
-        const page = await context.newPage();
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Performance.enable');
-        await page.goto(`${server.origin}/pages/${name}`, { waitUntil: 'load', timeout: 120000 });
+        const { page, cdp } = await openBenchPage(context, server.origin, dir, `floor-${i}-${count}.html`, library, count);
         const timing = await measure(page, cdp, 'layout');
         await page.close();
         if (run > 0) times.get(library).push(timing);

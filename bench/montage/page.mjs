@@ -2,7 +2,9 @@
 // with the hooks that time it and read its boxes. Shared by run.mjs and
 // trace.mjs, so a trace looks at exactly the work the benchmark times.
 
+import { writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { join } from 'node:path';
 import { mixedPictures, pictureUrl } from '../../tests/montage/helpers/fixture.mjs';
 import { montageScript } from '../../tests/montage/helpers/montage-script.mjs';
 import { startServer } from '../../tests/montage/helpers/server.mjs';
@@ -90,6 +92,23 @@ export async function measure(page, cdp, action, arg) {
   const { geometry, drawn } = await page.evaluate(([action, arg]) => window.timed(action, arg), [action, arg]);
   const busyMs = ((await busy()) - start) * 1000;
   return { busy: busyMs, geometry, drawn, placed: await page.evaluate(() => window.placed) };
+}
+
+/** The middle value of `values` (the upper one of an even count). */
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+/**
+ * Writes the page laying out `count` pictures with `library` as `name` in
+ * `dir`, served at `origin`, and opens it in `context` with a CDP session
+ * ready for measure(). Resolves with `{page, cdp}` once the page has loaded.
+ */
+export async function openBenchPage(context, origin, dir, name, library, count) {
+  writeFileSync(join(dir, name), benchPage(library, count));
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  await page.goto(`${origin}/pages/${name}`, { waitUntil: 'load', timeout: 120000 });
+  return { page, cdp };
 }
 
 /**

@@ -15,14 +15,14 @@
 // with its montagelayout event; the peers have placed all by "geometry").
 // The pictures are SVGs of known sizes, loaded before timing starts, and
 // every library is given their sizes by width/height attributes.
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
 import { mixedPictures } from '../../tests/montage/helpers/fixture.mjs';
 import { LIBRARIES, TARGET } from './libraries.mjs';
-import { WIDTH, benchPage, links, measure, serveBench } from './page.mjs';
+import { WIDTH, links, measure, median, openBenchPage, serveBench } from './page.mjs';
 
 const APPENDED = 100;
 // A library whose layout takes longer than this is measured once.
@@ -34,8 +34,6 @@ const SIZES = args.sizes.split(',').map(Number);
 const MEASURED = LIBRARIES.filter(
   (library, i) => i === 0 || !args.peers || args.peers.split(',').some((word) => library.name.includes(word)),
 );
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 function rowsOf(boxes) {
   const rows = new Map();
@@ -68,12 +66,8 @@ function movedRows(before, after) {
 }
 
 async function runOnce(context, origin, dir, library, count, run) {
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send('Performance.enable');
   const name = `bench-${LIBRARIES.indexOf(library)}-${count}-${run}.html`;
-  writeFileSync(join(dir, name), benchPage(library, count));
-  await page.goto(`${origin}/pages/${name}`, { waitUntil: 'load', timeout: 120000 });
+  const { page, cdp } = await openBenchPage(context, origin, dir, name, library, count);
   const layout = await measure(page, cdp, 'layout');
   // Let any follow-up work a library schedules after its layout finish.
   await page.waitForTimeout(300);

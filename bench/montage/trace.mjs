@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
 import { LIBRARIES } from './libraries.mjs';
-import { benchPage, serveBench } from './page.mjs';
+import { benchPage, median, serveBench } from './page.mjs';
 
 const CATEGORIES = [
   'devtools.timeline',
@@ -110,8 +110,6 @@ function hotFunctions(profile, count) {
   });
   return [...own.entries()].sort((a, b) => b[1] - a[1]).slice(0, count);
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const dir = mkdtempSync(join(tmpdir(), 'montage-trace-'));
 const server = await serveBench(dir);
