@@ -164,10 +164,7 @@ export class Gallery {
     img.addEventListener('error', settled);
   }
 
-  /**
-   * Puts picture `index` in a new wrapper, placed by the current rows if
-   * there are any, and returns the wrapper (not yet in the document).
-   */
+  /** Puts picture `index` in a new wrapper and returns it (not yet in the document, not yet placed). */
   wrap(index) {
     const item = this.items[index];
     const wrapper = document.createElement('div');
@@ -175,21 +172,22 @@ export class Gallery {
     item.wrapper = wrapper;
     // The picture is sized by the layout alone, whatever the page says about images.
     if (item.img) item.img.classList.add(PICTURE_CLASS);
-    if (index < this.laidOut()) this.style(index, index + 1);
     wrapper.appendChild(item.child);
     return wrapper;
   }
 
   /**
-   * Wraps the pending pictures of `pieces` and puts their wrappers in order
-   * among the others, all before the holder of the waiting children: each
-   * wrapper has the place among its siblings it keeps once the holder is gone.
+   * Wraps the pending pictures of `pieces`, places them by the current rows,
+   * and puts their wrappers in order among the others, all before the holder
+   * of the waiting children: each wrapper has the place among its siblings it
+   * keeps once the holder is gone.
    */
   wrapPieces(pieces) {
     const last = this.waiting ? this.waiting.holder : null;
     for (const { start, end, next } of pieces) {
       const fragment = document.createDocumentFragment();
       for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
+      this.style(start, Math.min(end, this.laidOut()));
       this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : last);
     }
     if (this.pending.empty) this.settlePending();

@@ -113,6 +113,24 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
       checkGallery(await readGallery(page), PAGE_OPTIONS);
     }));
 
+  test('a gallery hidden when the call comes (a closed panel) is wrapped at once and laid out once shown', () =>
+    suite.withPage('hidden at first', async (page) => {
+      await openLongGallery(page);
+      const call = await page.evaluate((options) => {
+        const el = document.getElementById('g');
+        el.style.display = 'none';
+        $('#g').montage(options);
+        const wrapped = Array.from(el.querySelectorAll('a')).every((a) => a.parentNode.parentNode === el);
+        el.style.display = '';
+        return { wrapped, reported: window.__layouts.length };
+      }, PAGE_OPTIONS);
+      assert.ok(call.wrapped, 'a link was left unwrapped in a gallery that cannot be laid out yet');
+      assert.equal(call.reported, 0, 'a layout was reported for a gallery with no width');
+      await waitForLayouts(page);
+      assert.deepEqual((await layoutsOf(page)).map((l) => [l.width, l.fromRow]), [[800, 0]]);
+      checkGallery(await readGallery(page), PAGE_OPTIONS);
+    }));
+
   // Each runs in the same task as the call, before anything else is placed.
   const INTERRUPTIONS = [
     {
