@@ -1,6 +1,6 @@
 // What each system call of a file copy costs, per file: 2,000 pictures of
-// 58 KB copied with the fewest Win32 calls that do it, and the parts of such
-// a copy on their own (opening and reading the sources, creating new files
+// 58 KB copied by publishing's own copy routine, and the parts of such a
+// copy on their own (opening and reading the sources, creating new files
 // in one folder or in 20 folders of 100, overwriting files that are there,
 // setting the last-write time, listing a folder, asking for one file's
 // stamp), on one thread and on four. Prints the best of a few rounds of each
@@ -9,6 +9,8 @@
 // The folder to work in may be given (the default lies in the temporary
 // folder), and after it the start of the names of the variants to run.
 #include "FigureLine.h"
+
+#include "publish/FileCopy.h"
 
 #include <classlib/ScopedHandle.h>
 
@@ -95,30 +97,6 @@ void RemoveTree(const std::wstring& folder) {
             DeleteFileW(path.c_str());
     } while (FindNextFileW(find.Get(), &data));
     RemoveDirectoryW(folder.c_str());
-}
-
-struct CopyWay {
-    DWORD hints;
-    bool sourceClosedFirst;
-};
-
-// A picture fits the buffer: one read, one write.
-void CopyOne(const std::wstring& source, const std::wstring& target, std::vector<BYTE>& buffer, CopyWay way) {
-    CKernelHandle in(CreateFileW(source.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                 OPEN_EXISTING, way.hints, nullptr));
-    Require(static_cast<bool>(in), "opening a source");
-    FILETIME time;
-    Require(GetFileTime(in.Get(), nullptr, nullptr, &time) != 0, "reading the time");
-    DWORD read = 0;
-    Require(ReadFile(in.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) != 0, "reading");
-    if (way.sourceClosedFirst)
-        in.Reset();
-    const CKernelHandle out(CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL | way.hints, nullptr));
-    Require(static_cast<bool>(out), "creating a target");
-    DWORD written = 0;
-    Require(WriteFile(out.Get(), buffer.data(), read, &written, nullptr) && written == read, "writing");
-    Require(SetFileTime(out.Get(), nullptr, nullptr, &time) != 0, "setting the time");
 }
 
 // Fails unless the listing holds every source.
@@ -226,21 +204,13 @@ std::vector<Variant> Variants() {
              const FILETIME time{0x12345678, 0x01d00000};
              Require(SetFileTime(out.Get(), nullptr, nullptr, &time) != 0, "setting the time");
          }},
-        {"copy into one folder (as publishing's own loop does)", fresh,
+        {"copy into one folder (publishing's own copy)", fresh,
          [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
-             CopyOne(bench.Source(i), bench.InOneFolder(i), buffer, {FILE_FLAG_SEQUENTIAL_SCAN, false});
-         }},
-        {"  the same without the sequential-scan hint", fresh,
-         [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
-             CopyOne(bench.Source(i), bench.InOneFolder(i), buffer, {0, false});
-         }},
-        {"  the same, the source closed before the target is made", fresh,
-         [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
-             CopyOne(bench.Source(i), bench.InOneFolder(i), buffer, {FILE_FLAG_SEQUENTIAL_SCAN, true});
+             Require(CopyWholeFile(bench.Source(i).c_str(), bench.InOneFolder(i).c_str(), buffer), "copying");
          }},
         {"  the same into 20 folders of 100", fresh,
          [](const Bench& bench, int i, std::vector<BYTE>& buffer) {
-             CopyOne(bench.Source(i), bench.InFolderOfHundred(i), buffer, {FILE_FLAG_SEQUENTIAL_SCAN, false});
+             Require(CopyWholeFile(bench.Source(i).c_str(), bench.InFolderOfHundred(i).c_str(), buffer), "copying");
          }},
         {"the system's copy (CopyFileW) into one folder", fresh,
          [](const Bench& bench, int i, std::vector<BYTE>&) {
@@ -292,13 +262,15 @@ int wmain(int argc, wchar_t** argv) {
             fastest = std::min(fastest, best);
         }
         std::printf("\n");
-        if (readFloor == 0)
+        if (name.starts_with("open, read, close"))
             readFloor = fastest;
         if (name.starts_with("copy into one folder"))
             copyOne = fastest;
     }
     RemoveTree(work);
-    PrintFigure("copy 2,000 files with plain Win32 calls", copyOne, "open, read, close the sources", readFloor,
-                "the floor of a copy");
+    // Both figures are there unless the variants were picked by name.
+    if (readFloor > 0 && copyOne > 0)
+        PrintFigure("copy 2,000 files with publishing's own copy", copyOne, "open, read, close the sources", readFloor,
+                    "the floor of a copy");
     return 0;
 }
