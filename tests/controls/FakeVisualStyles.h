@@ -20,3 +20,9 @@ struct FakeVisualStyleLog {
 };
 
 using FakeVisualStyleLogFunction = FakeVisualStyleLog* (*)();
+
+// The log of the stand-in library loaded as `library`.
+inline FakeVisualStyleLog* FakeVisualStyleLogIn(HMODULE library) {
+    return reinterpret_cast<FakeVisualStyleLogFunction>(
+        reinterpret_cast<void*>(::GetProcAddress(library, "FakeVisualStyleLogOf")))();
+}

@@ -24,8 +24,7 @@ protected:
     static void SetUpTestSuite() {
         library = ::LoadLibraryW(L"fake_visual_styles.dll");
         ASSERT_NE(library, nullptr);
-        log = reinterpret_cast<FakeVisualStyleLogFunction>(
-            reinterpret_cast<void*>(::GetProcAddress(library, "FakeVisualStyleLogOf")))();
+        log = FakeVisualStyleLogIn(library);
     }
     void SetUp() override { *log = FakeVisualStyleLog{}; }
     void TearDown() override {
