@@ -3,6 +3,7 @@
 #include "core/SitewrightExtension.h"
 
 #include <ArchiveBytes.h>
+#include <CommandSupport.h>
 #include <GalleryEditing.h>
 #include <ProjectFile.h>
 
@@ -60,12 +61,7 @@ Page GalleryPage(ObjectFactory& factory, const CString& name, const CString& fol
     page.fileName = name + L".html";
     page.folder = folder;
     for (int number = firstNumber; number < firstNumber + galleries; ++number) {
-        PageObject& placed = page.objects.emplace_back();
-        placed.moduleFileName = galleryModule;
-        placed.number = number;
-        placed.htmlId = HtmlIdFor(number);
-        placed.rect = newGalleryRect;
-        placed.object = factory.Create(galleryModule);
+        PageObject& placed = page.objects.emplace_back(NewGalleryObject(factory, number, newGalleryRect));
         GalleryRecord gallery;
         gallery.id = number;
         gallery.images = {Picture(number), Picture(number + 1), L"plain.png"};

@@ -10,6 +10,7 @@
 #include <classlib/ModulePath.h>
 
 #include <ArchiveBytes.h>
+#include <CommandSupport.h>
 #include <GalleryEditing.h>
 #include <HostError.h>
 #include <ModuleSet.h>
@@ -43,12 +44,7 @@ protected:
         page.name = name;
         page.fileName = L"index.html";
         page.folder = pageFolder;
-        PageObject& placed = page.objects.emplace_back();
-        placed.moduleFileName = galleryModule;
-        placed.number = number;
-        placed.htmlId = HtmlIdFor(number);
-        placed.rect = newGalleryRect;
-        placed.object = modules.Create(galleryModule);
+        PageObject& placed = page.objects.emplace_back(NewGalleryObject(modules, number, newGalleryRect));
         GalleryRecord gallery;
         gallery.id = number;
         gallery.images = {picture + L"||||"};

@@ -7,6 +7,7 @@
 
 #include <classlib/ModulePath.h>
 
+#include <CommandSupport.h>
 #include <ModuleSet.h>
 #include <PathForms.h>
 #include <ProjectFile.h>
@@ -140,12 +141,7 @@ TEST_F(PreviewCommandTest, EachObjectTakesItsOwnSizeOr400x300WithoutOne) {
         page.fileName = L"index.html";
         int number = 0;
         for (const Case& c : cases) {
-            PageObject& placed = page.objects.emplace_back();
-            placed.moduleFileName = galleryModule;
-            placed.number = ++number;
-            placed.htmlId = HtmlIdFor(number);
-            placed.rect = c.stored;
-            placed.object = modules.Create(galleryModule);
+            page.objects.push_back(NewGalleryObject(modules, ++number, c.stored));
         }
         SaveProject(project, stored);
     }

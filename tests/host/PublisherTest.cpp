@@ -6,6 +6,7 @@
 
 #include <classlib/ModulePath.h>
 
+#include <CommandSupport.h>
 #include <GalleryEditing.h>
 #include <HostApplication.h>
 #include <ModuleSet.h>
@@ -40,12 +41,7 @@ protected:
     }
 
     void AddGallery(int number, RECT rect, std::vector<CString> images, std::size_t page = 0) {
-        PageObject placed;
-        placed.moduleFileName = galleryModule;
-        placed.number = number;
-        placed.htmlId = HtmlIdFor(number);
-        placed.rect = rect;
-        placed.object = modules.Create(galleryModule);
+        PageObject placed = NewGalleryObject(modules, number, rect);
         GalleryRecord gallery;
         gallery.id = number;
         gallery.images = std::move(images);

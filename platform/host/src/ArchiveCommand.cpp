@@ -16,7 +16,7 @@ void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostCon
     if (index == project.ObjectCount() + 1 && !project.pages.empty()) {
         // One past the last object: a new gallery on the last page.
         Page& page = project.pages.back();
-        PageObject placed = NewGalleryObject(host, project.UnusedNumber(), PlaceBelow(page));
+        PageObject placed = NewGalleryObject(host.modules, project.UnusedNumber(), PlaceBelow(page));
         LoadObject(*placed.object, bytes);
         page.objects.push_back(std::move(placed));
         return;

@@ -19,13 +19,13 @@ Project OpenProject(const CString& given, HostContext& host) {
     return LoadProject(FullWindowsPath(given), host.modules);
 }
 
-PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect) {
+PageObject NewGalleryObject(ObjectFactory& modules, int number, const RECT& rect) {
     PageObject placed;
     placed.moduleFileName = galleryModule;
     placed.number = number;
     placed.htmlId = HtmlIdFor(number);
     placed.rect = rect;
-    placed.object = host.modules.Create(galleryModule);
+    placed.object = modules.Create(galleryModule);
     return placed;
 }
 
@@ -44,7 +44,7 @@ Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFold
     page.name = L"index";
     page.title = pageTitle;
     page.fileName = L"index.html";
-    page.objects.push_back(NewGalleryObject(host, 1, newGalleryRect));
+    page.objects.push_back(NewGalleryObject(host.modules, 1, newGalleryRect));
     SetUpObjects(project);
     return project;
 }

@@ -19,7 +19,7 @@
 Project OpenProject(const CString& given, HostContext& host);
 
 // A new gallery object with the number and place the host gives it.
-PageObject NewGalleryObject(HostContext& host, int number, const RECT& rect);
+PageObject NewGalleryObject(ObjectFactory& modules, int number, const RECT& rect);
 
 // Where a new gallery goes on the page: below its lowest object, with a gap.
 RECT PlaceBelow(const Page& page);

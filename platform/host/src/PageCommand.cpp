@@ -37,7 +37,8 @@ Page& ExistingPage(Project& project, const CString& name, const CString& folder)
 
 // Places a new gallery on the page, set from the --gallery file when given.
 void AddGallery(Project& project, Page& page, const CommandArguments& args, HostContext& host) {
-    PageObject& placed = page.objects.emplace_back(NewGalleryObject(host, project.UnusedNumber(), PlaceBelow(page)));
+    PageObject& placed =
+        page.objects.emplace_back(NewGalleryObject(host.modules, project.UnusedNumber(), PlaceBelow(page)));
     SetUpObjects(project);
     GalleryRecord gallery = ReadGallery(*placed.object);
     if (args.Has(L"gallery"))
