@@ -68,8 +68,11 @@ void SaveWindowPicture(HWND window, HWND over, const wchar_t* name) {
         ::GetWindowRect(over, &behind);
         ::UnionRect(&area, &area, &behind);
     }
+    // The windows are the edited session's, not this process's.
+    DWORD session = 0;
+    ::GetWindowThreadProcessId(window, &session);
     CBitmapCanvas canvas;
-    if (CaptureScreenArea(area, canvas))
+    if (CaptureScreenArea(area, canvas, session))
         SaveScreenshotIfWanted(canvas, name);
 }
 

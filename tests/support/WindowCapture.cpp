@@ -27,16 +27,16 @@ private:
     HDC m_dc;
 };
 
-// This process's visible top-level windows that cross the area, from the
+// The process's visible top-level windows that cross the area, from the
 // bottom of the z-order up.
-std::vector<HWND> WindowsOver(const RECT& area) {
+std::vector<HWND> WindowsOver(const RECT& area, DWORD process) {
     std::vector<HWND> windows;
     for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
-        DWORD process = 0;
-        ::GetWindowThreadProcessId(window, &process);
+        DWORD owner = 0;
+        ::GetWindowThreadProcessId(window, &owner);
         RECT bounds{};
         RECT common{};
-        if (process == ::GetCurrentProcessId() && ::IsWindowVisible(window) && ::GetWindowRect(window, &bounds) &&
+        if (owner == process && ::IsWindowVisible(window) && ::GetWindowRect(window, &bounds) &&
             ::IntersectRect(&common, &bounds, &area))
             windows.push_back(window);
     }
@@ -64,7 +64,7 @@ bool CaptureClientArea(HWND window, CBitmapCanvas& canvas) {
     return canvas.GetDC().BitBlt(0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
 }
 
-bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas) {
+bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas, DWORD process) {
     if (!canvas.Create(area.right - area.left, area.bottom - area.top))
         return false;
     // The X server without a window manager stacks the windows in the order
@@ -73,7 +73,7 @@ bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas) {
     // list under its dialog, or black. Each window is copied from its own
     // device context instead, in the z-order the system keeps.
     canvas.GetDC().FillSolidRect(RECT{0, 0, canvas.GetWidth(), canvas.GetHeight()}, ::GetSysColor(COLOR_DESKTOP));
-    for (const HWND window : WindowsOver(area)) {
+    for (const HWND window : WindowsOver(area, process)) {
         ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         RECT bounds{};
         ::GetWindowRect(window, &bounds);

@@ -7,10 +7,10 @@
 // Paints the window now and copies its client area into canvas (made at the
 // client area's size). The window must be visible and not covered.
 bool CaptureClientArea(HWND window, CBitmapCanvas& canvas);
-// What the screen shows in that rectangle (screen coordinates): this
-// process's windows, top-level ones such as tooltips and dropped lists
-// included, over the desktop's colour.
-bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas);
+// What the screen shows in that rectangle (screen coordinates): the windows
+// of one process (this one unless another is named), top-level ones such as
+// tooltips and dropped lists included, over the desktop's colour.
+bool CaptureScreenArea(const RECT& area, CBitmapCanvas& canvas, DWORD process = ::GetCurrentProcessId());
 // The same, saved as a 24-bit BMP file.
 bool SaveClientArea(HWND window, const wchar_t* path);
 
