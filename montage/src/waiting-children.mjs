@@ -5,8 +5,14 @@
 
 import { PENDING_CLASS } from './page-styles.mjs';
 
-/** Main-thread time one step of the remaining wrapping may take, in ms. */
-const STEP_MS = 8;
+/**
+ * Main-thread time one step of the remaining wrapping may take, in ms. Every
+ * frame drawn between two steps costs the browser a few ms on top of the
+ * wrappers it styles (more the more wrappers there are), so steps are long
+ * enough to leave few frames, and well short of the 50 ms from which a task
+ * delays the answer to input noticeably.
+ */
+const STEP_MS = 24;
 
 export class WaitingChildren {
   /**
