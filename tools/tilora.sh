@@ -152,6 +152,7 @@ case "$job" in
       done
       TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
       node "$root/bench/montage/run.mjs"
+      node "$root/bench/montage/screen.mjs"
     } | tee "$log"
     node "$root/bench/figures-table.mjs" <"$log"
     ;;
