@@ -114,12 +114,14 @@ void CaptionsOutsideTheLists(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 0;
 }
 
-// A family that would end the rule and the style element, with characters
+// A family that would end the rule and the style element, open a comment
+// over the rules below, or lose itself at an unpaired quote, with characters
 // that would escape one or break the line.
 void FontLeavingTheRule(CSitewrightExtension& gallery) {
     gallery.captionDisplay = 1;
     gallery.imagesPerPage = 0;
-    gallery.captionFontFamily = L"Arial;}</style><script>top.injected=1</script>\\\x7f\r\n\t{\"Times New Roman\"}";
+    gallery.captionFontFamily =
+        L"Arial/*;}</style><script>top.injected=1</script>\\\x7f\r\n\t{\"Times New Roman\"}, 'Serif";
 }
 
 void OwnLinks(CSitewrightExtension& gallery) {
