@@ -1,15 +1,67 @@
 #include "core/PublishedFiles.h"
 
+#include "core/NoCaseTable.h"
 #include "core/PictureNames.h"
 #include "core/SitewrightExtension.h"
 #include "core/TextView.h"
 
+#include <windows.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+// An address part with its "%XX" escapes read back as UTF-8; an escape that
+// is not one stays as written.
+std::wstring Unescaped(std::wstring_view part) {
+    std::string bytes;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        const auto digit = [&](std::size_t at) {
+            const wchar_t c = at < part.size() ? part[at] : L'\0';
+            return c >= L'0' && c <= L'9'   ? c - L'0'
+                   : c >= L'A' && c <= L'F' ? c - L'A' + 10
+                   : c >= L'a' && c <= L'f' ? c - L'a' + 10
+                                            : -1;
+        };
+        if (part[i] == L'%' && digit(i + 1) >= 0 && digit(i + 2) >= 0) {
+            bytes += static_cast<char>(digit(i + 1) * 16 + digit(i + 2));
+            i += 2;
+        } else if (part[i] < 0x80) {
+            bytes += static_cast<char>(part[i]);
+        } else {
+            // Not an address as the host writes it: taken as it stands.
+            return std::wstring(part);
+        }
+    }
+    const int length =
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    if (length <= 0)
+        return std::wstring(part);
+    std::wstring text(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), length);
+    return text;
+}
+
+// Folders compared as the file system compares them, "/" and "\" alike.
+bool SameFolder(std::wstring folder, std::wstring other) {
+    std::replace(folder.begin(), folder.end(), L'\\', L'/');
+    std::replace(other.begin(), other.end(), L'\\', L'/');
+    return EqualNoCase(folder, other);
+}
+
+}  // namespace
 
 void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) {
     names.Reserve(montageScriptName);
     names.Reserve(jqueryFileName);
+    // With a root, the pictures of every page land below it, and the
+    // structure does not tell which folder of the site the root is: every
+    // page's file name is kept off them.
+    const bool everyFolder = !gallery.rootFolder.IsEmpty();
     CXmlDocument& site = gallery.GetSiteStructure();
     // Folders nest as deep as the host likes: no recursion.
     std::vector<const CXmlElement*> open{&site.root};
@@ -21,8 +73,16 @@ void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) 
             std::wstring_view address = ViewOf(url);
             if (address.substr(0, 2) == L"./")
                 address.remove_prefix(2);
-            if (address.find_first_of(L"/\\") == std::wstring_view::npos)
-                names.Reserve(address);
+            const std::size_t slash = address.find_last_of(L"/\\");
+            const std::wstring_view folder = slash == std::wstring_view::npos ? L"" : address.substr(0, slash);
+            const std::wstring_view file = address.substr(slash == std::wstring_view::npos ? 0 : slash + 1);
+            // Addresses may be escaped: the file is kept under both spellings.
+            const std::wstring unescaped = Unescaped(file);
+            if (everyFolder || folder.empty() ||
+                SameFolder(Unescaped(folder), std::wstring(ViewOf(gallery.GetPublishSubFolder(unescaped.c_str()))))) {
+                names.Reserve(file);
+                names.Reserve(unescaped);
+            }
         }
         for (POSITION at = element->children.GetHeadPosition(); at != nullptr;)
             open.push_back(static_cast<const CXmlElement*>(element->children.GetNext(at)));

@@ -80,6 +80,41 @@ TEST(PictureNames, PublishingReservesItsScriptsAndThePagesBesideTheGallerysPage)
         EXPECT_EQ(names.Next(picture.file), picture.name);
 }
 
+// Where the pictures land decides which pages they keep off: the sub-folder
+// for their extension below the gallery's page, or with a root any folder
+// of the site. An escaped address counts under its file's own name.
+TEST(PictureNames, PublishingReservesThePagesWhereThePicturesLand) {
+    struct Case {
+        const wchar_t* subFolder;  // of html files
+        const wchar_t* root;
+        std::vector<NamedPicture> pictures;
+    };
+    const Case cases[] = {
+        {L"", L"", {{L"x\\c.html", L"c.html"}, {L"x\\my page.html", L"my page-2.html"}, {L"x\\d.html", L"d.html"}}},
+        {L"MORE",
+         L"",
+         {{L"x\\c.html", L"c-2.html"}, {L"x\\my page.html", L"my page-2.html"}, {L"x\\e.html", L"e.html"}}},
+        {L"", L"C:\\site\\", {{L"x\\c.html", L"c-2.html"}, {L"x\\d.html", L"d-2.html"}, {L"x\\e.html", L"e-2.html"}}},
+    };
+    for (const Case& c : cases) {
+        CSitewrightExtension gallery;
+        gallery.SetSiteStructure(L"<site><page name=\"My page\" url=\"./my%20page.html\"/>"
+                                 L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
+                                 L"<page name=\"D\" url=\"../d.html\"/><folder name=\"e\">"
+                                 L"<page name=\"E\" url=\"./more/e/e.html\"/></folder></folder></site>");
+        CStringArray table;
+        table.Add(CString(L"html|") + c.subFolder);
+        gallery.SetPublishFolders(table);
+        gallery.SetRootFolder(c.root);
+        CPictureNames names;
+        ReservePublishedFiles(names, gallery);
+        for (const NamedPicture& picture : c.pictures)
+            EXPECT_EQ(names.Next(picture.file), picture.name)
+                << "html in " << testing::PrintToString(std::wstring(c.subFolder)) << ", root "
+                << testing::PrintToString(std::wstring(c.root));
+    }
+}
+
 TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {
     ExpectNames({
         {L"a\\README", L"README"},

@@ -300,6 +300,31 @@ TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeNam
     EXPECT_NE(ReadFileBytes(folder.File(L"out\\index.html")).find("index-2.html"), std::string::npos);
 }
 
+// With the root at the site's folder, pictures of a page in a folder land
+// beside the home page and the scripts; with the root elsewhere, below it.
+TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereItLands) {
+    const CString named = folder.File(L"index.html");
+    const CString script = folder.File(L"jquery-1.12.4.min.js");
+    WriteFileBytes(named, "\xFF\xD8\xFF");
+    WriteFileBytes(script, "\xFF\xD8\xFE");
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(json, nlohmann::json{{"images", {ToUtf8(named) + "||||", ToUtf8(script) + "||||"}}}.dump());
+    Succeed({L"page", project, L"add", L"p", L"--folder", L"a/b", L"--gallery", json});
+    Succeed({L"page", project, L"add", L"index", L"--folder", L"pages"});
+
+    struct Case {
+        const wchar_t* root;
+        const wchar_t* page;  // the page whose file a picture would take
+    };
+    for (const Case& c : {Case{L"out", L"out\\index.html"}, Case{L"out\\pages", L"out\\pages\\index.html"}}) {
+        SCOPED_TRACE(ToUtf8(c.root));
+        Succeed({L"publish", project, folder.File(L"out"), L"--root", folder.File(c.root)});
+        EXPECT_NE(ReadFileBytes(folder.File(c.page)).find("<html"), std::string::npos);
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), "\xFF\xD8\xFF");
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")), "\xFF\xD8\xFE");
+    }
+}
+
 TEST_F(CommandLineTest, WebAddressesArePicturesThatCollectLeavesAlone) {
     const CString secure = L"https://pictures.invalid/s.jpg";
     const CString plain = L"HTTP://pictures.invalid/p.jpg";

@@ -40,31 +40,48 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
 }
 
 // The pages of each folder, to tell the pages whose objects hold a picture
-// named like a page beside theirs: only their objects are handed the site
-// structure, which is as long as the project has pages.
+// named like a page where that picture lands: only their objects are handed
+// the site structure, which is as long as the project has pages. Without a
+// root, a picture lands in its page's folder, in the sub-folder for its
+// extension; with one, pictures of every page land below the root, which may
+// be any folder of the site.
 class PageFiles {
 public:
-    explicit PageFiles(const Project& project) {
-        for (const Page& page : project.pages)
-            m_files.insert(Key(page, page.fileName));
+    explicit PageFiles(const Project& project) : m_settings(project.publish) {
+        for (const Page& page : project.pages) {
+            m_files.insert(Key(page.folder, page.fileName));
+            m_names.insert(Key(L"", page.fileName));
+        }
     }
 
-    bool AnyPictureNamedLikeOneBeside(const Page& page) const {
+    bool AnyPictureNamedLikeAPageWhereItLands(const Page& page) const {
         for (const PageObject& object : page.objects)
             for (const CString& file : LocalPictures(*object.object))
-                if (m_files.count(Key(page, FileNamePart(file))) != 0)
+                if (LandsOnAPage(page, FileNamePart(file)))
                     return true;
         return false;
     }
 
 private:
-    static CString Key(const Page& page, const CString& name) {
-        CString key = page.folder + L"\\" + name;
+    bool LandsOnAPage(const Page& page, const CString& name) const {
+        if (!m_settings.rootFolder.IsEmpty())
+            return m_names.count(Key(L"", name)) != 0;
+        const CString subFolder = SubFolderFor(m_settings.subFolders, name);
+        CString folder = page.folder;
+        if (!subFolder.IsEmpty())
+            folder += (folder.IsEmpty() ? L"" : L"\\") + subFolder;
+        return m_files.count(Key(folder, name)) != 0;
+    }
+
+    static CString Key(const CString& folder, const CString& name) {
+        CString key = folder + L"\\" + name;
         key.MakeLower();
         return key;
     }
 
+    const PublishSettings& m_settings;
     std::set<CString> m_files;  // lower case: the folder, a backslash, the file name
+    std::set<CString> m_names;  // lower case: a backslash, the file name
 };
 
 struct Progress {
@@ -87,10 +104,10 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     }
     CreateFolders(siteFolder);
     CreateFoldersBelow(siteFolder, page.folder);
-    // The objects keep their pictures off the names of the pages they see
-    // beside theirs, which are written after the pictures. Taken back after
-    // the page, so only one page's objects hold a copy of the whole site.
-    const bool handed = pageFiles.AnyPictureNamedLikeOneBeside(page);
+    // The objects keep their pictures off the names of the pages written
+    // where the pictures land, after them. Taken back after the page, so
+    // only one page's objects hold a copy of the whole site.
+    const bool handed = pageFiles.AnyPictureNamedLikeAPageWhereItLands(page);
     if (handed)
         HandSiteStructure(project, page);
     std::vector<PlacedFragments> placed;
