@@ -38,7 +38,11 @@ void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_vie
 
 }  // namespace
 
-CString CSitewrightExtension::GetHtml(const wchar_t*) {
+CString CSitewrightExtension::GetHtml(const wchar_t* folder) {
+    // The host names the page's publish folder here, before the start-up
+    // script and the copies, which name the pictures the same way.
+    if (folder != nullptr && *folder != L'\0')
+        pageFolder = folder;
     const int count = FirstPageCount(imagesPerPage, images.GetSize());
     const LinkForm form = LinkFormOf(lightbox);
     const CString rel =

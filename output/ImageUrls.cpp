@@ -1,5 +1,6 @@
 #include "output/ImageUrls.h"
 
+#include "core/PicturesInPlace.h"
 #include "core/PublishedFiles.h"
 #include "core/SitewrightExtension.h"
 #include "output/Escaping.h"
@@ -11,6 +12,7 @@
 CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
     : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures) {
     ReservePublishedFiles(m_names, gallery);
+    CPicturesInPlace(gallery, gallery.GetPublishRoot(gallery.pageFolder)).Reserve(m_names);
 }
 
 std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file) {

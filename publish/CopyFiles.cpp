@@ -8,6 +8,7 @@
 #include "publish/CopyBatch.h"
 #include "publish/FolderCopy.h"
 #include "core/PictureNames.h"
+#include "core/PicturesInPlace.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
 
@@ -47,6 +48,7 @@ private:
 
 int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CString publishFolder(folder);
+    pageFolder = publishFolder;
     // "x.js" only names the extension whose sub-folder receives the script.
     const CString scriptFolder = publishFolder + PrepareImagesFolder(publishFolder, L"x.js");
     WriteResourceFile(montageScriptName, L"JS", scriptFolder);
@@ -57,12 +59,15 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
     CPictureNames names(images.GetSize());
     ReservePublishedFiles(names, *this);
+    const CPicturesInPlace inPlace(*this, GetPublishRoot(publishFolder));
+    inPlace.Reserve(names);
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
             continue;
         const std::wstring_view name = names.Next(file);
-        if (!IsPublishableName(name))
+        // A picture that lies where it is published is its own copy.
+        if (!IsPublishableName(name) || (inPlace.Holds(i) && name == GetNamePart(file)))
             continue;
         const CString source = TextOf(file);
         copies.Add(source, pictureFolders.For(source) + TextOf(name));

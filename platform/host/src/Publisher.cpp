@@ -113,7 +113,7 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
-        ObjectFragments fragments = CollectFragments(*object.object, includes);
+        ObjectFragments fragments = CollectFragments(*object.object, includes, pageFolder);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
         object.object->CopyFiles(pageFolder, L"");
