@@ -1,6 +1,11 @@
 #include "core/PictureNames.h"
 #include "core/PublishedFiles.h"
+#include "core/NoCaseTable.h"
 #include "core/SitewrightExtension.h"
+
+#include <classlib/FileNameCase.h>
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,26 @@ TEST(PictureNames, PublishingReservesThePagesWhereThePicturesLand) {
                 << "html in " << testing::PrintToString(std::wstring(c.subFolder)) << ", root "
                 << testing::PrintToString(std::wstring(c.root));
     }
+}
+
+// The module's name table, the host's file-name keys and the file system's
+// comparison say alike which names are one file, also where upper and lower
+// case are not inverses.
+TEST(PictureNames, NamesAreOneFileWhereHostAndFileSystemSaySo) {
+    const wchar_t* const names[] = {L"K.jpg",      L"k.JPG",      L"\u212A.jpg", L"S.jpg",
+                                    L"\u017F.jpg", L"I.jpg",      L"i.jpg",      L"\u0130.jpg",
+                                    L"\u0131.jpg", L"\u00DF.jpg", L"\u1E9E.jpg", L"\u03A3.jpg",
+                                    L"\u03C3.jpg", L"\u03C2.jpg", L"\u00C4.jpg", L"\u00E4.jpg"};
+    for (const wchar_t* a : names) {
+        for (const wchar_t* b : names) {
+            const bool sameFile = CompareStringOrdinal(a, -1, b, -1, TRUE) == CSTR_EQUAL;
+            EXPECT_EQ(EqualNoCase(a, b), sameFile)
+                << testing::PrintToString(std::wstring(a)) << " and " << testing::PrintToString(std::wstring(b));
+            EXPECT_EQ(FileNameKey(a) == FileNameKey(b), sameFile)
+                << testing::PrintToString(std::wstring(a)) << " and " << testing::PrintToString(std::wstring(b));
+        }
+    }
+    EXPECT_FALSE(EqualNoCase(L"\u212A.jpg", L"k.jpg"));
 }
 
 TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {

@@ -12,6 +12,7 @@
 #include "WholeFiles.h"
 
 #include <classlib/CStringArray.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
@@ -73,15 +74,11 @@ private:
         return m_files.count(Key(folder, name)) != 0;
     }
 
-    static CString Key(const CString& folder, const CString& name) {
-        CString key = folder + L"\\" + name;
-        key.MakeLower();
-        return key;
-    }
+    static CString Key(const CString& folder, const CString& name) { return FileNameKey(folder + L"\\" + name); }
 
     const PublishSettings& m_settings;
-    std::set<CString> m_files;  // lower case: the folder, a backslash, the file name
-    std::set<CString> m_names;  // lower case: a backslash, the file name
+    std::set<CString> m_files;  // FileNameKey of the folder, a backslash, the file name
+    std::set<CString> m_names;  // FileNameKey of a backslash and the file name
 };
 
 struct Progress {
