@@ -1,7 +1,6 @@
 #include "output/ImageUrls.h"
 
-#include "core/PicturesInPlace.h"
-#include "core/PublishedFiles.h"
+#include "core/GalleryNames.h"
 #include "core/SitewrightExtension.h"
 #include "output/Escaping.h"
 #include "core/TextView.h"
@@ -11,8 +10,7 @@
 
 CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
     : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures) {
-    ReservePublishedFiles(m_names, gallery);
-    CPicturesInPlace(gallery, gallery.GetPublishRoot(gallery.pageFolder)).Reserve(m_names);
+    PrepareGalleryNames(m_names, gallery, gallery.GetPublishRoot(gallery.pageFolder));
 }
 
 std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file) {

@@ -9,6 +9,7 @@
 #include "publish/FolderCopy.h"
 #include "core/PictureNames.h"
 #include "core/PicturesInPlace.h"
+#include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
 
@@ -58,9 +59,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     CCopyBatch copies;
     CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
     CPictureNames names(images.GetSize());
-    ReservePublishedFiles(names, *this);
+    PrepareGalleryNames(names, *this, GetPublishRoot(publishFolder));
     const CPicturesInPlace inPlace(*this, GetPublishRoot(publishFolder));
-    inPlace.Reserve(names);
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))

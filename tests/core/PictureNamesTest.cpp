@@ -1,5 +1,7 @@
 #include "core/PictureNames.h"
 #include "core/PublishedFiles.h"
+#include "core/GalleryNames.h"
+#include "core/ImageEntry.h"
 #include "core/NoCaseTable.h"
 #include "core/SitewrightExtension.h"
 
@@ -138,6 +140,44 @@ TEST(PictureNames, NamesAreOneFileWhereHostAndFileSystemSaySo) {
         }
     }
     EXPECT_FALSE(EqualNoCase(L"\u212A.jpg", L"k.jpg"));
+}
+
+std::vector<std::wstring> PublishedNames(CSitewrightExtension& gallery) {
+    CPictureNames names;
+    PrepareGalleryNames(names, gallery, L"");
+    std::vector<std::wstring> published;
+    for (int i = 0; i < gallery.images.GetSize(); ++i)
+        published.emplace_back(names.Next(ImageEntry::ReadFields(gallery.images[i]).file));
+    return published;
+}
+
+// The galleries the holder page lists share their names in the page's
+// order; one of another project with the same number and its own structure
+// is not on the page, and a gallery the page does not list names alone.
+TEST(PictureNames, GalleriesOfOnePageNameTheirPicturesTogether) {
+    const wchar_t* const site = L"<site><page name=\"P\" url=\"./p.html\" objects=\"4 2\"/></site>";
+    CSitewrightExtension first;
+    CSitewrightExtension second;
+    CSitewrightExtension elsewhere;
+    CSitewrightExtension unlisted;
+    first.SetID(4);
+    second.SetID(2);
+    elsewhere.SetID(4);
+    unlisted.SetID(3);
+    for (const wchar_t* file : {L"C:\\x\\a.jpg", L"C:\\x\\b.jpg"})
+        first.images.Add(file);
+    for (const wchar_t* file : {L"C:\\y\\a.jpg", L"C:\\x\\B.JPG", L"C:\\y\\c.jpg"})
+        second.images.Add(file);
+    elsewhere.images.Add(L"C:\\e\\c.jpg");
+    unlisted.images.Add(L"C:\\z\\a.jpg");
+    first.SetSiteStructure(site);
+    second.SetSiteStructure(site);
+    unlisted.SetSiteStructure(site);
+    elsewhere.SetSiteStructure(L"<site><page name=\"Q\" url=\"./q.html\" objects=\"4 2\"/></site>");
+
+    EXPECT_EQ(PublishedNames(first), (std::vector<std::wstring>{L"a.jpg", L"b.jpg"}));
+    EXPECT_EQ(PublishedNames(second), (std::vector<std::wstring>{L"a-2.jpg", L"b.jpg", L"c.jpg"}));
+    EXPECT_EQ(PublishedNames(unlisted), (std::vector<std::wstring>{L"a.jpg"}));
 }
 
 TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {

@@ -16,6 +16,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -81,6 +83,28 @@ private:
     std::set<CString> m_names;  // FileNameKey of a backslash and the file name
 };
 
+// Whether two objects of the page hold different pictures of one file name:
+// the objects then name their pictures together, which the site structure
+// lets them do.
+bool ObjectsShareAPictureName(const Page& page) {
+    if (page.objects.size() < 2)
+        return false;
+    struct Holder {
+        std::size_t object;
+        CString source;  // FileNameKey of the picture's path
+    };
+    std::map<CString, Holder> byName;  // by FileNameKey of the file name
+    for (std::size_t i = 0; i < page.objects.size(); ++i) {
+        for (const CString& file : LocalPictures(*page.objects[i].object)) {
+            const CString source = FileNameKey(file);
+            const auto [known, added] = byName.try_emplace(FileNameKey(FileNamePart(file)), Holder{i, source});
+            if (!added && known->second.object != i && known->second.source != source)
+                return true;
+        }
+    }
+    return false;
+}
+
 struct Progress {
     const ProgressCallback& report;
     int copied = 0;
@@ -102,9 +126,10 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     CreateFolders(siteFolder);
     CreateFoldersBelow(siteFolder, page.folder);
     // The objects keep their pictures off the names of the pages written
-    // where the pictures land, after them. Taken back after the page, so
-    // only one page's objects hold a copy of the whole site.
-    const bool handed = pageFiles.AnyPictureNamedLikeAPageWhereItLands(page);
+    // where the pictures land, after them, and off each other's. Taken back
+    // after the page, so only one page's objects hold a copy of the whole
+    // site.
+    const bool handed = pageFiles.AnyPictureNamedLikeAPageWhereItLands(page) || ObjectsShareAPictureName(page);
     if (handed)
         HandSiteStructure(project, page);
     std::vector<PlacedFragments> placed;
