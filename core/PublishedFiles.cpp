@@ -53,6 +53,35 @@ bool SameFolder(std::wstring folder, std::wstring other) {
     return EqualNoCase(folder, other);
 }
 
+// Reserves each name the page's address passes through that lies where a
+// picture of that name lands: "./a/b/x.html" has the host write the folder
+// a beside the gallery's page, b in a and x.html in a/b. Beside the page
+// every name is kept, whatever sub-folder its extension has.
+void ReserveAlongAddress(CPictureNames& names, CSitewrightExtension& gallery, std::wstring_view address,
+                         bool everyFolder) {
+    if (address.substr(0, 2) == L"./")
+        address.remove_prefix(2);
+    // Written outside the gallery's page's folder, where only a root can
+    // send pictures.
+    if (address.substr(0, 3) == L"../" && !everyFolder)
+        return;
+    for (std::size_t start = 0; start < address.size();) {
+        const std::size_t end = std::min(address.find_first_of(L"/\\", start), address.size());
+        const std::wstring_view part = address.substr(start, end - start);
+        const std::wstring_view folder = address.substr(0, start == 0 ? 0 : start - 1);
+        start = end + 1;
+        if (part.empty() || part == L"..")
+            continue;
+        // Addresses may be escaped: the name is kept under both spellings.
+        const std::wstring unescaped = Unescaped(part);
+        if (everyFolder || folder.empty() ||
+            SameFolder(Unescaped(folder), std::wstring(ViewOf(gallery.GetPublishSubFolder(unescaped.c_str()))))) {
+            names.Reserve(part);
+            names.Reserve(unescaped);
+        }
+    }
+}
+
 }  // namespace
 
 void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) {
@@ -60,7 +89,7 @@ void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) 
     names.Reserve(jqueryFileName);
     // With a root, the pictures of every page land below it, and the
     // structure does not tell which folder of the site the root is: every
-    // page's file name is kept off them.
+    // page's name and folder is kept off them.
     const bool everyFolder = !gallery.rootFolder.IsEmpty();
     CXmlDocument& site = gallery.GetSiteStructure();
     // Folders nest as deep as the host likes: no recursion.
@@ -68,22 +97,8 @@ void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) 
     while (!open.empty()) {
         const CXmlElement* element = open.back();
         open.pop_back();
-        if (element->tagName == L"page") {
-            const CString url = element->GetAttribute(L"url");
-            std::wstring_view address = ViewOf(url);
-            if (address.substr(0, 2) == L"./")
-                address.remove_prefix(2);
-            const std::size_t slash = address.find_last_of(L"/\\");
-            const std::wstring_view folder = slash == std::wstring_view::npos ? L"" : address.substr(0, slash);
-            const std::wstring_view file = address.substr(slash == std::wstring_view::npos ? 0 : slash + 1);
-            // Addresses may be escaped: the file is kept under both spellings.
-            const std::wstring unescaped = Unescaped(file);
-            if (everyFolder || folder.empty() ||
-                SameFolder(Unescaped(folder), std::wstring(ViewOf(gallery.GetPublishSubFolder(unescaped.c_str()))))) {
-                names.Reserve(file);
-                names.Reserve(unescaped);
-            }
-        }
+        if (element->tagName == L"page")
+            ReserveAlongAddress(names, gallery, ViewOf(element->GetAttribute(L"url")), everyFolder);
         for (POSITION at = element->children.GetHeadPosition(); at != nullptr;)
             open.push_back(static_cast<const CXmlElement*>(element->children.GetNext(at)));
     }

@@ -87,9 +87,10 @@ TEST(PictureNames, PublishingReservesItsScriptsAndThePagesBesideTheGallerysPage)
         EXPECT_EQ(names.Next(picture.file), picture.name);
 }
 
-// Where the pictures land decides which pages they keep off: the sub-folder
-// for their extension below the gallery's page, or with a root any folder
-// of the site. An escaped address counts under its file's own name.
+// Where the pictures land decides which pages and page folders they keep
+// off: the sub-folder for their extension below the gallery's page, or with
+// a root any folder of the site. An escaped address counts under its file's
+// own name.
 TEST(PictureNames, PublishingReservesThePagesWhereThePicturesLand) {
     struct Case {
         const wchar_t* subFolder;  // of html files
@@ -97,11 +98,22 @@ TEST(PictureNames, PublishingReservesThePagesWhereThePicturesLand) {
         std::vector<NamedPicture> pictures;
     };
     const Case cases[] = {
-        {L"", L"", {{L"x\\c.html", L"c.html"}, {L"x\\my page.html", L"my page-2.html"}, {L"x\\d.html", L"d.html"}}},
+        {L"",
+         L"",
+         {{L"x\\c.html", L"c.html"},
+          {L"x\\my page.html", L"my page-2.html"},
+          {L"x\\d.html", L"d.html"},
+          {L"x\\more", L"more-2"},
+          {L"x\\e", L"e"}}},
         {L"MORE",
          L"",
-         {{L"x\\c.html", L"c-2.html"}, {L"x\\my page.html", L"my page-2.html"}, {L"x\\e.html", L"e.html"}}},
-        {L"", L"C:\\site\\", {{L"x\\c.html", L"c-2.html"}, {L"x\\d.html", L"d-2.html"}, {L"x\\e.html", L"e-2.html"}}},
+         {{L"x\\c.html", L"c-2.html"},
+          {L"x\\my page.html", L"my page-2.html"},
+          {L"x\\e.html", L"e.html"},
+          {L"x\\more", L"more-2"}}},
+        {L"",
+         L"C:\\site\\",
+         {{L"x\\c.html", L"c-2.html"}, {L"x\\d.html", L"d-2.html"}, {L"x\\e.html", L"e-2.html"}, {L"x\\e", L"e-2"}}},
     };
     for (const Case& c : cases) {
         CSitewrightExtension gallery;

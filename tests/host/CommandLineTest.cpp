@@ -301,14 +301,20 @@ TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeNam
 }
 
 // With the root at the site's folder, pictures of a page in a folder land
-// beside the home page and the scripts; with the root elsewhere, below it.
+// beside the home page, the scripts and the other pages' folders; with the
+// root elsewhere, below it.
 TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereItLands) {
     const CString named = folder.File(L"index.html");
     const CString script = folder.File(L"jquery-1.12.4.min.js");
+    const CString likeAFolder = folder.File(L"pages");
     WriteFileBytes(named, "\xFF\xD8\xFF");
     WriteFileBytes(script, "\xFF\xD8\xFE");
+    WriteFileBytes(likeAFolder, "\xFF\xD8\xFD");
     const CString json = folder.File(L"gallery.json");
-    WriteFileBytes(json, nlohmann::json{{"images", {ToUtf8(named) + "||||", ToUtf8(script) + "||||"}}}.dump());
+    WriteFileBytes(
+        json,
+        nlohmann::json{{"images", {ToUtf8(named) + "||||", ToUtf8(script) + "||||", ToUtf8(likeAFolder) + "||||"}}}
+            .dump());
     Succeed({L"page", project, L"add", L"p", L"--folder", L"a/b", L"--gallery", json});
     Succeed({L"page", project, L"add", L"index", L"--folder", L"pages"});
 
@@ -322,6 +328,7 @@ TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereI
         EXPECT_NE(ReadFileBytes(folder.File(c.page)).find("<html"), std::string::npos);
         EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), "\xFF\xD8\xFF");
         EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")), "\xFF\xD8\xFE");
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\pages-2")), "\xFF\xD8\xFD");
     }
 }
 

@@ -42,8 +42,8 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// The pages of each folder, to tell the pages whose objects hold a picture
-// named like a page where that picture lands: only their objects are handed
+// The pages and page folders of each folder, to tell the pages whose objects
+// hold a picture named like one of them where that picture lands: only their objects are handed
 // the site structure, which is as long as the project has pages. Without a
 // root, a picture lands in its page's folder, in the sub-folder for its
 // extension; with one, pictures of every page land below the root, which may
@@ -54,6 +54,16 @@ public:
         for (const Page& page : project.pages) {
             m_files.insert(Key(page.folder, page.fileName));
             m_names.insert(Key(L"", page.fileName));
+            // The page's folders are written where pictures may land too.
+            CString parent;
+            for (int start = 0; start >= 0;) {
+                const CString part = page.folder.Tokenize(L"\\", start);
+                if (start < 0)
+                    break;
+                m_files.insert(Key(parent, part));
+                m_names.insert(Key(L"", part));
+                parent += (parent.IsEmpty() ? L"" : L"\\") + part;
+            }
         }
     }
 
