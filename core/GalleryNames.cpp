@@ -11,11 +11,16 @@
 #include <string_view>
 #include <vector>
 
-void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, const CString& publishRoot) {
+void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, const CPicturesInPlace& inPlace,
+                         const CString& publishRoot) {
     ReservePublishedFiles(names, gallery);
     const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
-    for (CSitewrightExtension* each : page)
-        CPicturesInPlace(*each, publishRoot).Reserve(names);
+    for (CSitewrightExtension* each : page) {
+        if (each == &gallery)
+            inPlace.Reserve(names);
+        else
+            CPicturesInPlace(*each, publishRoot).Reserve(names);
+    }
     for (CSitewrightExtension* earlier : page) {
         if (earlier == &gallery)
             break;

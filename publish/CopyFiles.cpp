@@ -57,10 +57,11 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // Web addresses are not files to copy. The names are the ones that the
     // page addresses: the same rule, over the same list.
     CCopyBatch copies;
-    CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
+    const CString root = GetPublishRoot(publishFolder);
+    CPictureFolders pictureFolders(*this, root);
+    const CPicturesInPlace inPlace(*this, root);
     CPictureNames names(images.GetSize());
-    PrepareGalleryNames(names, *this, GetPublishRoot(publishFolder));
-    const CPicturesInPlace inPlace(*this, GetPublishRoot(publishFolder));
+    PrepareGalleryNames(names, *this, inPlace, root);
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))

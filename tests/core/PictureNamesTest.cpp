@@ -3,6 +3,7 @@
 #include "core/GalleryNames.h"
 #include "core/ImageEntry.h"
 #include "core/NoCaseTable.h"
+#include "core/PicturesInPlace.h"
 #include "core/SitewrightExtension.h"
 
 #include <classlib/FileNameCase.h>
@@ -156,7 +157,7 @@ TEST(PictureNames, NamesAreOneFileWhereHostAndFileSystemSaySo) {
 
 std::vector<std::wstring> PublishedNames(CSitewrightExtension& gallery) {
     CPictureNames names;
-    PrepareGalleryNames(names, gallery, L"");
+    PrepareGalleryNames(names, gallery, CPicturesInPlace(gallery, L""), L"");
     std::vector<std::wstring> published;
     for (int i = 0; i < gallery.images.GetSize(); ++i)
         published.emplace_back(names.Next(ImageEntry::ReadFields(gallery.images[i]).file));
