@@ -1,11 +1,12 @@
 #include "core/PicturesInPlace.h"
 
-#include "core/FileIdentity.h"
 #include "core/ImageEntry.h"
 #include "core/PictureNames.h"
 #include "core/SitewrightExtension.h"
 #include "core/TextView.h"
 #include "core/WebAddress.h"
+
+#include <classlib/FileIdentity.h>
 
 #include <cstddef>
 #include <map>

@@ -332,6 +332,29 @@ TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereI
     }
 }
 
+// A picture of one page that lies where another page publishes a picture of
+// its name is not written over: publishing is refused before it writes. Of
+// one page, the gallery keeps the picture in place and names the other.
+TEST_F(CommandLineTest, PublishingNeverWritesOverAPictureOfAnotherPage) {
+    const CString site = folder.File(L"out");
+    CreateDirectoryW(site, nullptr);
+    const CString inSite = site + L"\\A.JPG";
+    WriteFileBytes(inSite, "in the site");
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(json, nlohmann::json{{"images", {ToUtf8(inSite) + "||||"}}}.dump());
+    Succeed({L"page", project, L"add", L"b", L"--folder", L"b", L"--gallery", json});
+
+    ExpectRefused({L"publish", project, site}, "a picture of the page 'b'");
+    EXPECT_EQ(ReadFileBytes(inSite), "in the site");
+    EXPECT_FALSE(FileExists(site + L"\\index.html"));
+
+    Succeed({L"page", project, L"remove", L"b", L"--folder", L"b"});
+    Succeed({L"images", project, L"add", inSite});
+    Succeed({L"publish", project, site});
+    EXPECT_EQ(ReadFileBytes(inSite), "in the site");
+    EXPECT_EQ(ReadFileBytes(site + L"\\a-2.jpg"), "\xFF\xD8\xFF");
+}
+
 TEST_F(CommandLineTest, WebAddressesArePicturesThatCollectLeavesAlone) {
     const CString secure = L"https://pictures.invalid/s.jpg";
     const CString plain = L"HTTP://pictures.invalid/p.jpg";

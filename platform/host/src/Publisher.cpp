@@ -9,6 +9,7 @@
 #include "PageAssembly.h"
 #include "PathForms.h"
 #include "PublishedPictures.h"
+#include "SourceGuard.h"
 #include "WholeFiles.h"
 
 #include <classlib/CStringArray.h>
@@ -186,6 +187,7 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)
             progress.total += static_cast<int>(LocalPictures(*object.object).size());
+    RefuseOverwritingOtherPagesPictures(project, folder);
     PublishedSite site;
     report(0, progress.total);
     const PageFiles pageFiles(project);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classlib/ClassLibApi.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -14,4 +16,4 @@ struct FileIdentity {
 };
 
 // Nothing for a path that cannot be opened (not there, not allowed).
-std::optional<FileIdentity> IdentityOf(const wchar_t* path);
+CLASSLIB_API std::optional<FileIdentity> IdentityOf(const wchar_t* path);

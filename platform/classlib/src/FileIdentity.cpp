@@ -1,6 +1,6 @@
-#include "core/FileIdentity.h"
+#include "classlib/FileIdentity.h"
 
-#include <classlib/ScopedHandle.h>
+#include "classlib/ScopedHandle.h"
 
 #include <windows.h>
 
