@@ -87,6 +87,9 @@ void ReserveAlongAddress(CPictureNames& names, CSitewrightExtension& gallery, st
 void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) {
     names.Reserve(montageScriptName);
     names.Reserve(jqueryFileName);
+    // The lightbox package's folder, written beside the page; a gallery
+    // without a package reserves the name "(none)", which no picture needs.
+    names.Reserve(ViewOf(gallery.lightbox));
     // With a root, the pictures of every page land below it, and the
     // structure does not tell which folder of the site the root is: every
     // page's name and folder is kept off them.

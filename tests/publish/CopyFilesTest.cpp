@@ -74,6 +74,8 @@ TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage) {
     AddImage(sources.Path() + L"missing.jpg");
     AddImage(L"http://example.com/c.jpg");
     AddImage(AddSource(L"last.jpg"));
+    // Named like the package's folder, which lands beside it.
+    AddImage(AddSource(L"pics\\magnificpopup"));
 
     EXPECT_EQ(gallery.CopyFiles(site(), L"unused"), 1);
 
@@ -82,6 +84,7 @@ TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage) {
     EXPECT_EQ(Published(L"b.png"), "sub\\b.png");
     EXPECT_EQ(Published(L"noext"), "noext");
     EXPECT_EQ(Published(L"images\\last.jpg"), "last.jpg");
+    EXPECT_EQ(Published(L"magnificpopup-2"), "pics\\magnificpopup");
     EXPECT_FALSE(FileExists(site() + L"images\\missing.jpg"));
     EXPECT_FALSE(FileExists(site() + L"images\\c.jpg"));
 
