@@ -5,6 +5,7 @@
 #include "pictures/PictureCodec.h"
 #include "pictures/Wic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +53,16 @@ PixelBuffer WithoutAlpha(const PixelBuffer& pixels) {
     return opaque;
 }
 
+// The copies, tallest first.
+std::vector<const TileCopy*> OrderedByHeight(const std::vector<TileCopy>& copies) {
+    std::vector<const TileCopy*> ordered;
+    for (const TileCopy& copy : copies)
+        ordered.push_back(&copy);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TileCopy* a, const TileCopy* b) { return a->height > b->height; });
+    return ordered;
+}
+
 bool WriteCopy(IWICImagingFactory& factory, const PixelBuffer& shown, PictureFormat format,
                const std::wstring& destination, std::wstring& why) {
     const std::wstring partial = destination + kPartialSuffix;
@@ -95,15 +106,28 @@ bool WriteAll(const wchar_t* source, const PictureInfo& info, const std::vector<
     }
     if (stored.channels == 4 && IsOpaque(stored))
         stored = WithoutAlpha(stored);
+    // Each copy is scaled from the smallest one made before it that is at
+    // least twice its size, else from the picture: the 1x copy from the 2x
+    // copy costs a sixteenth of a scale from a camera's photograph, and is
+    // the same average (two neighbouring areas make one of twice the size).
+    std::vector<const PixelBuffer*> sources = {&stored};
+    std::vector<PixelBuffer> scaledCopies;
+    scaledCopies.reserve(copies.size());
     CWrittenCopies written;
-    for (const TileCopy& copy : copies) {
+    for (const TileCopy* copy : OrderedByHeight(copies)) {
         const int width =
-            std::max(1, static_cast<int>(std::lround(static_cast<double>(info.width) * copy.height / info.height)));
-        const PixelBuffer scaled =
-            swapped ? ScaleByArea(stored, copy.height, width) : ScaleByArea(stored, width, copy.height);
-        if (!WriteCopy(*factory.Get(), Upright(scaled, info.orientation), info.format, copy.destination, why))
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(info.width) * copy->height / info.height)));
+        const int storedWidth = swapped ? copy->height : width, storedHeight = swapped ? width : copy->height;
+        const PixelBuffer* from = sources.front();
+        for (const PixelBuffer* made : sources) {
+            if (made->width >= 2 * storedWidth && made->height >= 2 * storedHeight)
+                from = made;
+        }
+        const PixelBuffer& scaled = scaledCopies.emplace_back(ScaleByArea(*from, storedWidth, storedHeight));
+        sources.push_back(&scaled);
+        if (!WriteCopy(*factory.Get(), Upright(scaled, info.orientation), info.format, copy->destination, why))
             return false;
-        written.Add(copy.destination);
+        written.Add(copy->destination);
     }
     written.Keep();
     return true;

@@ -81,12 +81,14 @@ TestPixels BoxAverage(const TestPixels& source, int factor) {
 
 TEST(TileCopies, PngCopyIsTheBoxAverageOfItsSource) {
     const CTempFolder folder;
-    const TestPixels source = Noise(90, 60);
+    const TestPixels source = Noise(120, 60);
     const std::wstring path = PathOf(folder, L"noise.png");
     WritePng(path, source);
-    const auto copies = CopiesOf(path, {20, 30});
-    EXPECT_LT(MeanDifference(copies[0], BoxAverage(source, 3)), 0.6);
-    EXPECT_LT(MeanDifference(copies[1], BoxAverage(source, 2)), 0.6);
+    // The 15 made from the 30: the same as from the source.
+    const auto copies = CopiesOf(path, {15, 20, 30});
+    EXPECT_LT(MeanDifference(copies[0], BoxAverage(source, 4)), 0.6);
+    EXPECT_LT(MeanDifference(copies[1], BoxAverage(source, 3)), 0.6);
+    EXPECT_LT(MeanDifference(copies[2], BoxAverage(source, 2)), 0.6);
 }
 
 // A copy whose scale is no whole number: a horizontal ramp stays the same
@@ -170,12 +172,16 @@ TEST(TileCopies, CopiesComeOutUprightForEveryOrientation) {
         SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);
         const std::wstring path = PathOf(folder, L"o" + std::to_wstring(c.orientation) + L".jpg");
         WriteFileBytes(path.c_str(), WithExifOrientation(plain, c.orientation, c.orientation % 2 == 0));
-        const TestPixels copy = CopiesOf(path, {40})[0];
+        // The smaller copy is made from the larger one.
+        const auto copies = CopiesOf(path, {20, 40});
         const bool swapped = c.orientation >= 5;
-        ASSERT_EQ(copy.width, swapped ? 27 : 60);  // 80 x 120 shown at 40 tall: 26.67
-        ASSERT_EQ(copy.height, 40);
-        EXPECT_STREQ(ColourName(copy.At(2, 2)), c.topLeft);
-        EXPECT_STREQ(ColourName(copy.At(copy.width - 3, 2)), c.topRight);
+        for (const TestPixels& copy : copies) {
+            const int height = copy.height;
+            EXPECT_EQ(copy.width, swapped ? (height == 40 ? 27 : 13) : height * 3 / 2);  // 80 x 120 at 40: 26.67
+            EXPECT_STREQ(ColourName(copy.At(2, 2)), c.topLeft) << height;
+            EXPECT_STREQ(ColourName(copy.At(copy.width - 3, 2)), c.topRight) << height;
+        }
+        EXPECT_EQ(copies[1].height, 40);
     }
 }
 
