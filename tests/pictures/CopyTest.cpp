@@ -123,10 +123,13 @@ TEST(TileCopies, FinePatternsAverageToGrey) {
         for (int x = 0; x < checks.width; ++x)
             checks.At(x, y)[0] = checks.At(x, y)[1] = checks.At(x, y)[2] = (x + y) % 2 ? 255 : 0;
     }
-    const std::wstring png = PathOf(folder, L"checks.png"), jpeg = PathOf(folder, L"checks.jpg");
+    // A grey JPEG comes out of the decoder in a pixel format of its own.
+    const std::wstring png = PathOf(folder, L"checks.png"), jpeg = PathOf(folder, L"checks.jpg"),
+                       grey = PathOf(folder, L"grey.jpg");
     WritePng(png, checks);
     WriteJpeg(jpeg, checks);
-    for (const auto& [path, tolerance] : {std::pair{png, 10}, std::pair{jpeg, 20}}) {
+    WriteGreyJpeg(grey, checks);
+    for (const auto& [path, tolerance] : {std::pair{png, 10}, std::pair{jpeg, 20}, std::pair{grey, 20}}) {
         SCOPED_TRACE(testing::PrintToString(path));
         for (const TestPixels& copy : CopiesOf(path, {50, 77})) {
             ASSERT_GT(copy.width, 0);
