@@ -232,18 +232,19 @@ TEST(TileCopies, FailedCallsLeaveNoCopyBehind) {
         const char* what;
         std::wstring source;
         PictureInfo info;
-        std::wstring secondFolder;
+        std::wstring lastFolder;
     } cases[] = {
         {"cut short", cut, ReadPictureInfo(cut.c_str()), L""},
         {"not a picture", text, ReadPictureInfo(text.c_str()), L""},
         {"missing", PathOf(folder, L"missing.jpg"), info, L""},
         {"not the picture of the header", other, info, L""},
-        {"second copy in a missing folder", jpeg, info, L"missing\\"},
+        // The copies are made tallest first: the 100 is written when the 50 fails.
+        {"the last copy in a missing folder", jpeg, info, L"missing\\"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<TileCopy> copies = {{50, PathOf(folder, L"copy-50.jpg")},
-                                              {100, PathOf(folder, c.secondFolder + L"copy-100.jpg")}};
+        const std::vector<TileCopy> copies = {{50, PathOf(folder, c.lastFolder + L"copy-50.jpg")},
+                                              {100, PathOf(folder, L"copy-100.jpg")}};
         std::wstring error;
         EXPECT_FALSE(WriteTileCopies(c.source.c_str(), c.info, copies, &error));
         EXPECT_FALSE(error.empty());
