@@ -57,7 +57,7 @@ bool DecodePicture(IWICImagingFactory& factory, const wchar_t* file, bool withAl
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
     if (Failed(factory.CreateDecoderFromFilename(file, nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder),
-               L"cannot decode the picture", why) ||
+               L"cannot decode the picture, which may be damaged or cut short", why) ||
         Failed(decoder->GetFrame(0, &frame), L"cannot decode the picture's first frame", why))
         return false;
     HRESULT result = withAlpha ? CopyConverted(factory, *frame.Get(), GUID_WICPixelFormat32bppBGRA, 4, pixels, why)
