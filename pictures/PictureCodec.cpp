@@ -1,7 +1,5 @@
 #include "pictures/PictureCodec.h"
 
-#include <climits>
-
 namespace {
 
 // Copies show on screens: a quality that keeps photographs free of visible
