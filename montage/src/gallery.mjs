@@ -1,6 +1,6 @@
 // One montage container: its pictures, their current rows, and keeping the
 // layout in step with the container's width. The geometry itself comes from
-// layoutRows; this file only reads the DOM and writes styles.
+// RowLayout; this file only reads the DOM and writes styles.
 
 import { RowLayout, estimateHeight } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
