@@ -68,7 +68,9 @@ int CHistoryCombo::AddToHistory() {
     CString text;
     GetWindowText(text);
     text.Trim();
-    if (text.IsEmpty() || text.Find(L"./") >= 0 || text == L"http://")
+    // Stored as the text and "|", a text that leaves no room for the
+    // terminator would end the loading at its value, hiding the later ones.
+    if (text.IsEmpty() || text.Find(L"./") >= 0 || text == L"http://" || text.GetLength() + 1 >= StoredValueRoom)
         return -1;
     int index = FindStringExact(-1, text);
     if (index == CB_ERR) {

@@ -20,10 +20,11 @@ public:
     // once the control is attached to its window.
     void LoadHistory(const wchar_t* sectionName);
     // Takes the edit field's text, trimmed, into the history and saves it.
-    // Empty texts, texts holding "./" and the bare "http://" are not taken
-    // (-1). A text already listed (ignoring case) keeps its entry; a new one
-    // is appended, the oldest entry dropped once the list holds maxEntries.
-    // Returns the entry's index.
+    // Empty texts, texts holding "./", the bare "http://" and texts longer
+    // than LoadHistory reads back (258 characters, stored with their "|")
+    // are not taken (-1). A text already listed (ignoring case) keeps its
+    // entry; a new one is appended, the oldest entry dropped once the list
+    // holds maxEntries. Returns the entry's index.
     int AddToHistory();
     // Writes every entry under its index.
     void SaveHistory();
