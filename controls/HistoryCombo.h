@@ -1,8 +1,7 @@
 #pragma once
 
+#include "controls/OwnedDataCombo.h"
 #include "controls/RegKeyEx.h"
-
-#include <classlib/CComboBox.h>
 
 // An editable combo box that remembers the texts confirmed in it, in the
 // host application's registry key:
@@ -11,10 +10,9 @@
 // the entry's text, "|" and its attached text. Reading stops at the first
 // index that yields no text. Without an application object, or one without
 // a registry key, nothing is read or written.
-class CHistoryCombo : public CComboBox {
+class CHistoryCombo : public COwnedDataCombo<CString> {
 public:
     CHistoryCombo();
-    ~CHistoryCombo() override;
 
     // Opens the section's key and appends its entries to the list. Called
     // once the control is attached to its window.
@@ -29,15 +27,7 @@ public:
     // Writes every entry under its index.
     void SaveHistory();
 
-protected:
-    void OnDestroy();
-
-    DECLARE_MESSAGE_MAP()
-
 private:
-    CString* AttachedText(int index) const;
-    void FreeAttachedText(int index);
-
     CString section;  // empty until LoadHistory has opened the key
     CRegKeyEx registryKey;
     int maxEntries;
