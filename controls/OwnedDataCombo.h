@@ -42,8 +42,7 @@ private:
 template <class Data>
 class COwnedDataCombo : public COwnedDataComboBase {
 protected:
-    COwnedDataCombo() noexcept
-        : COwnedDataComboBase([](DWORD_PTR data) { delete reinterpret_cast<Data*>(data); }) {}
+    COwnedDataCombo() noexcept : COwnedDataComboBase([](DWORD_PTR data) { delete reinterpret_cast<Data*>(data); }) {}
 
     // Adds the entry (where the list's sort style puts it) with its data and
     // returns its index; CB_ERR when the list refused the entry, whose data

@@ -40,8 +40,8 @@ TEST(OwnedDataCombo, FreesEachEntrysDataOnceAtWhicheverEndComesFirst) {
         SCOPED_TRACE(c.name);
         std::multiset<int> ended;
         auto combo = std::make_unique<TrackedCombo>();
-        ASSERT_TRUE(combo->Create(L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, RECT{0, 0, 200, 200},
-                                  &owner, 100));
+        ASSERT_TRUE(
+            combo->Create(L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, RECT{0, 0, 200, 200}, &owner, 100));
         // Sorted: each object stays with its own text wherever it lands.
         for (const auto& [text, number] : {std::pair{L"c", 3}, {L"a", 1}, {L"b", 2}})
             combo->AddEntry(text, std::make_unique<Tracked>(ended, number));
