@@ -4,6 +4,7 @@
 #include "res/resource.h"
 #include "ui/AddImageDlg.h"
 #include "ui/HelpDocument.h"
+#include "ui/PictureFiles.h"
 
 #include <classlib/AfxMessageBox.h>
 #include <classlib/CDataExchange.h>
@@ -17,19 +18,8 @@ namespace {
 
 enum Column { FileColumn, TitleColumn, DescriptionColumn, LinkColumn, TargetColumn };
 
-constexpr const wchar_t* imageFilter =
-    L"All Web Images (*.gif,*.jpg,*.jpeg,*.png,*.webp)|*.gif;*.jpg;*.jpeg;*.png;*.webp;|GIF Images "
-    L"(*.gif)|*.gif|JPG/JPEG Images (*.jpg,*jpeg)|*.jpg;*jpeg|PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
-
 // Room for the names of the files chosen at once.
 constexpr DWORD chosenNamesLength = 6500;
-
-// A file's name without its folder and without its extension.
-CString TitleFromPath(const CString& path) {
-    CString name = path.Mid(path.ReverseFind(L'\\') + 1);
-    const int dot = name.ReverseFind(L'.');
-    return dot >= 0 ? name.Left(dot) : name;
-}
 
 }  // namespace
 
@@ -135,7 +125,7 @@ bool CTiloraPage1::EditInImageDialog(ImageEntry& entry) {
 }
 
 void CTiloraPage1::AddChosenFiles() {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_NOVALIDATE | OFN_HIDEREADONLY, imageFilter,
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_NOVALIDATE | OFN_HIDEREADONLY, kPictureFileFilter,
                        this);
     std::vector<wchar_t> names(chosenNamesLength, L'\0');
     dialog.m_ofn.lpstrFile = names.data();
@@ -150,7 +140,7 @@ void CTiloraPage1::AddChosenFiles() {
     for (POSITION position = dialog.GetStartPosition(); position;) {
         ImageEntry entry;
         entry.file = dialog.GetNextPathName(position);
-        entry.title = TitleFromPath(entry.file);
+        entry.title = NameWithoutExtension(entry.file, L'\\');
         InsertRow(imageList.GetItemCount(), entry);
     }
 }
