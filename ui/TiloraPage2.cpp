@@ -2,7 +2,6 @@
 
 #include "lightbox/LightboxPackages.h"
 #include "res/resource.h"
-#include "ui/HelpDocument.h"
 #include "ui/OptionsFields.h"
 
 #include <classlib/CDataExchange.h>
@@ -62,7 +61,7 @@ void ReadSelectedSize(const CComboBox& list, int& value) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CTiloraPage2, CPropertyPage)
+BEGIN_MESSAGE_MAP(CTiloraPage2, CGalleryPage)
     ON_CBN_SELCHANGE(IDC_LIGHTBOX, OnLightboxChange)
     ON_CBN_SELCHANGE(IDC_FONT_FAMILY, OnFontChange)
     ON_CBN_SELCHANGE(IDC_TITLE_SIZE, OnTitleSizeChange)
@@ -70,7 +69,7 @@ BEGIN_MESSAGE_MAP(CTiloraPage2, CPropertyPage)
     ON_CBN_SELCHANGE(IDC_LOAD_MORE_FONT_SIZE, OnLoadMoreFontSizeChange)
 END_MESSAGE_MAP()
 
-CTiloraPage2::CTiloraPage2() : CPropertyPage(IDD_OPTIONS_PAGE) {
+CTiloraPage2::CTiloraPage2() : CGalleryPage(IDD_OPTIONS_PAGE) {
     // The gallery's defaults until the sheet copies the gallery's values in.
     for (const OptionField& option : kOptionFields) {
         const GalleryField::Value& value = FindGalleryField(option.name)->defaultValue;
@@ -89,7 +88,7 @@ CTiloraPage2::CTiloraPage2() : CPropertyPage(IDD_OPTIONS_PAGE) {
 CTiloraPage2::~CTiloraPage2() = default;
 
 void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
-    CPropertyPage::DoDataExchange(dx);
+    CGalleryPage::DoDataExchange(dx);
     DDX_Control(dx, IDC_CAPTION_BACKGROUND, captionBackgroundPicker);
     DDX_Control(dx, IDC_CAPTION_TEXT, captionTextPicker);
     DDX_Control(dx, IDC_LOAD_MORE_BACKGROUND, loadMoreBackgroundPicker);
@@ -134,7 +133,7 @@ void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CTiloraPage2::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
+    CGalleryPage::OnInitDialog();
     for (std::size_t i = 0; i < spins.size(); ++i)
         spins[i].SetRange(spinRanges[i].lower, spinRanges[i].upper);
 
@@ -170,14 +169,8 @@ void CTiloraPage2::SelectFont() {
     fontList.SetCurSel(found);
 }
 
-BOOL CTiloraPage2::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_HELP)
-        OpenHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, result);
-}
-
 void CTiloraPage2::OnOK() {
-    CPropertyPage::OnOK();
+    CGalleryPage::OnOK();
 }
 
 void CTiloraPage2::OnLightboxChange() {
