@@ -11,30 +11,7 @@
 
 namespace {
 
-struct SpinRange {
-    int id;
-    int lower;
-    int upper;
-};
-
-constexpr std::array<SpinRange, 12> spinRanges{{
-    {IDC_MIN_WIDTH_SPIN, 0, 9999},
-    {IDC_MAX_HEIGHT_SPIN, 0, 9999},
-    {IDC_MIN_HEIGHT_SPIN, 0, 9999},
-    {IDC_ALTERNATE_HEIGHT_MIN_SPIN, 0, 9999},
-    {IDC_ALTERNATE_HEIGHT_MAX_SPIN, 0, 9999},
-    {IDC_SPACING_SPIN, 0, 99},
-    {IDC_CAPTION_PADDING_SPIN, 0, 99},
-    {IDC_CAPTION_ALPHA_SPIN, 0, 255},
-    {IDC_IMAGES_PER_PAGE_SPIN, 0, 99},
-    {IDC_LOAD_MORE_PADDING_HORIZONTAL_SPIN, 0, 99},
-    {IDC_LOAD_MORE_PADDING_VERTICAL_SPIN, 0, 99},
-    {IDC_LOAD_MORE_MARGIN_SPIN, 0, 99},
-}};
-
-// Font sizes offered, in points.
-constexpr int fontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
-                             22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+static_assert(kOptionSpins.size() == std::tuple_size_v<decltype(CTiloraPage2::spins)>, "a spin without its range");
 
 CString SizeText(int points) {
     CString text;
@@ -43,7 +20,7 @@ CString SizeText(int points) {
 }
 
 void FillSizeList(CComboBox& list, int selected) {
-    for (int points : fontSizes)
+    for (int points : kFontSizes)
         list.AddString(SizeText(points));
     // A size outside the list shows no selection.
     list.SetCurSel(list.FindStringExact(-1, SizeText(selected)));
@@ -99,7 +76,7 @@ void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_LOAD_MORE_FONT_SIZE, loadMoreFontSizeList);
     DDX_Control(dx, IDC_LIGHTBOX, lightboxList);
     for (std::size_t i = 0; i < spins.size(); ++i)
-        DDX_Control(dx, spinRanges[i].id, spins[i]);
+        DDX_Control(dx, kOptionSpins[i].spinId, spins[i]);
 
     for (const OptionField& option : kOptionFields) {
         std::visit(
@@ -135,7 +112,7 @@ void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
 BOOL CTiloraPage2::OnInitDialog() {
     CGalleryPage::OnInitDialog();
     for (std::size_t i = 0; i < spins.size(); ++i)
-        spins[i].SetRange(spinRanges[i].lower, spinRanges[i].upper);
+        spins[i].SetRange(kOptionSpins[i].lower, kOptionSpins[i].upper);
 
     CStringArray packages;
     ListLightboxPackages(packages);
