@@ -30,48 +30,47 @@ std::vector<CString> TemplateEntries(int controlId) {
     return entries;
 }
 
-// A whole number with a spin; one without (none now) shows as a text edit.
-void DescribeSpin(ModuleField& described) {
+const OptionSpin* FindSpin(const wchar_t* name) {
     for (const OptionSpin& spin : kOptionSpins) {
-        if (described.name == Narrow(spin.name)) {
-            described.control = PageControl::spin;
-            described.lower = spin.lower;
-            described.upper = spin.upper;
-        }
+        if (SameName(spin.name, name))
+            return &spin;
     }
+    return nullptr;
 }
 
-void DescribeControl(const OptionField& option, ModuleField& described) {
+PageControl ControlOf(const OptionField& option) {
     switch (option.exchange) {
     case OptionExchange::IntegerText:
-        described.control = PageControl::textEdit;
-        DescribeSpin(described);
-        return;
+        // A whole number without a spin (none now) is typed as text.
+        return FindSpin(option.name) ? PageControl::spin : PageControl::textEdit;
     case OptionExchange::Check:
-        described.control = PageControl::checkBox;
-        return;
+        return PageControl::checkBox;
     case OptionExchange::ListIndex:
-        described.control = PageControl::list;
-        described.entries = TemplateEntries(option.controlId);
-        return;
+        return PageControl::list;
     case OptionExchange::Text:
-        described.control = PageControl::textEdit;
-        return;
+        return PageControl::textEdit;
     case OptionExchange::Color:
-        described.control = PageControl::colourButton;
-        return;
+        return PageControl::colourButton;
     case OptionExchange::BySelection:
         break;
     }
-    if (option.controlId == IDC_FONT_FAMILY) {
-        described.control = PageControl::fontList;
-    } else if (option.controlId == IDC_LIGHTBOX) {
-        described.control = PageControl::lightboxList;
-        described.entries = TemplateEntries(option.controlId);
-    } else {
-        described.control = PageControl::list;
-        described.entries = SizeTexts(kFontSizes);
+    if (option.controlId == IDC_FONT_FAMILY)
+        return PageControl::fontList;
+    // The other lists chosen from are the font sizes'.
+    return option.controlId == IDC_LIGHTBOX ? PageControl::lightboxList : PageControl::list;
+}
+
+void Describe(const OptionField& option, ModuleField& described) {
+    described.control = ControlOf(option);
+    if (const OptionSpin* spin = FindSpin(option.name)) {
+        described.lower = spin->lower;
+        described.upper = spin->upper;
     }
+    const bool sizes = option.exchange == OptionExchange::BySelection && described.control == PageControl::list;
+    if (sizes)
+        described.entries = SizeTexts(kFontSizes);
+    else if (described.control == PageControl::list || described.control == PageControl::lightboxList)
+        described.entries = TemplateEntries(option.controlId);
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ std::vector<ModuleField> ModuleFields() {
             ADD_FAILURE() << described.name << " is not on the Options page";
             continue;
         }
-        DescribeControl(*option, described);
+        Describe(*option, described);
     }
     return fields;
 }
