@@ -9,7 +9,8 @@
 // with one REG_SZ value per entry, named <section><index> from 0 on, holding
 // the entry's text, "|" and its attached text. Reading stops at the first
 // index that yields no text. Without an application object, or one without
-// a registry key, nothing is read or written.
+// a registry key, nothing is read or written. Each entry's attached text is
+// its item data, owned by the control.
 class CHistoryCombo : public COwnedDataCombo<CString> {
 public:
     CHistoryCombo();

@@ -5,9 +5,9 @@
 #include <memory>
 
 // The part of COwnedDataCombo that does not depend on the data's type: the
-// freeing at either end. The list's items are freed through the function
-// given at construction, which needs no virtual call and so still works
-// while the object is being destroyed.
+// freeing at either end. The data are freed through the function given at
+// construction, which needs no virtual call and so still works while the
+// object is being destroyed.
 class COwnedDataComboBase : public CComboBox {
 public:
     ~COwnedDataComboBase() override;
