@@ -175,7 +175,9 @@ case "$job" in
   demo)
     host="$build/bin/swhost.exe"
     if [ -f "$host" ]; then
-      with_display "$build/wine-run.sh" "$host" demo "$@"
+      # Into the build folder unless told otherwise (swhost's own default is
+      # the user's documents folder).
+      with_display "$build/wine-run.sh" "$host" demo "${@:-$build/demo-site}"
     else
       echo "swhost.exe is missing from $build/bin: the build did not finish" >&2
       exit 1

@@ -4,6 +4,7 @@
 #include "HostError.h"
 #include "ImageFiles.h"
 #include "PictureCollection.h"
+#include "Publisher.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
 #include "Utf8.h"
@@ -62,11 +63,45 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
     return line;
 }
 
+bool AllDigits(const CString& text) {
+    if (text.IsEmpty())
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+    return true;
+}
+
+// Removes the picture given by its place in 'images list' (from 1) or by
+// its file (ignoring case, as the file system names it); a file that went
+// missing is named as it was added. Returns the line that says so.
+CString RemovePicture(GalleryRecord& gallery, const CString& given) {
+    std::size_t index = gallery.images.size();
+    if (AllDigits(given)) {
+        const int number = given.GetLength() <= 9 ? _wtoi(given) : 0;
+        if (number < 1 || static_cast<std::size_t>(number) > gallery.images.size())
+            throw HostError(L"the gallery has no picture " + given + L" (it has " +
+                            CString(std::to_wstring(gallery.images.size()).c_str()) + L")");
+        index = static_cast<std::size_t>(number - 1);
+    } else {
+        const CString file = IsWebAddress(given) ? given : FullWindowsPath(given);
+        for (std::size_t i = 0; i < gallery.images.size() && index == gallery.images.size(); ++i)
+            if (EntryFile(gallery.images[i]).CompareNoCase(file) == 0)
+                index = i;
+        if (index == gallery.images.size())
+            throw HostError(L"the gallery holds no picture " + given);
+    }
+    const CString line = L"removed picture " + CString(std::to_wstring(index + 1).c_str()) + L", " +
+                         EntryFile(gallery.images[index]);
+    gallery.images.erase(gallery.images.begin() + static_cast<std::ptrdiff_t>(index));
+    return line;
+}
+
 }  // namespace
 
 void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... [--title TEXT] [--description TEXT] "
-                                     L"[--link ADDRESS] [--target WINDOW] | clear | list | collect DIR";
+                                     L"[--link ADDRESS] [--target WINDOW] | remove N|FILE | clear | list | collect DIR";
     const CommandArguments args(L"images", words,
                                 {{L"object", OptionValues::one},
                                  {L"title", OptionValues::one},
@@ -86,8 +121,17 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
         args.ExpectPositional(3, 3, usage);
-        CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
+        const CString folder = FullWindowsPath(args.Positional()[2]);
+        const std::vector<CString> missing = CollectPictures(*placed.object, folder);
         lock->Save(project);
+        if (!missing.empty()) {
+            WriteErrorLine(L"swhost: warning: " +
+                           DescribePictures(PathsForDisplay(missing, CameInLinuxForm(args.Positional()[2])),
+                                            L"%d picture could not be collected and is still used from its place: ",
+                                            L"%d pictures could not be collected and are still used from their "
+                                            L"places: "));
+            host.exitCode = incompleteSiteExitCode;
+        }
         return;
     }
     GalleryRecord gallery = ReadGallery(*placed.object);
@@ -104,6 +148,9 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     if (action == L"clear") {
         args.ExpectPositional(2, 2, usage);
         gallery.images.clear();
+    } else if (action == L"remove") {
+        args.ExpectPositional(3, 3, usage);
+        summary = RemovePicture(gallery, args.Positional()[2]);
     } else if (action == L"add") {
         args.ExpectPositional(3, SIZE_MAX, usage);
         const std::vector<CString> given(args.Positional().begin() + 2, args.Positional().end());

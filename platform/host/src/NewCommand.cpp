@@ -1,4 +1,5 @@
 #include "CommandSupport.h"
+#include "Console.h"
 #include "GalleryEditing.h"
 #include "HostError.h"
 #include "ImageFiles.h"
@@ -24,4 +25,8 @@ void RunNewCommand(std::span<const CString> words, HostContext& host) {
         gallery.images.push_back(entry);
     StoreGallery(placed, gallery);
     lock.Save(project);
+    CString line;
+    line.Format(L"created %s: page index.html with gallery 1 (%d %s)", args.Positional()[0].GetString(),
+                static_cast<int>(gallery.images.size()), gallery.images.size() == 1 ? L"picture" : L"pictures");
+    WriteOutputLine(line);
 }
