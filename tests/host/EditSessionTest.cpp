@@ -13,7 +13,9 @@
 #include "controls/ColorTable.h"
 #include "res/resource.h"
 
+#include <PathForms.h>
 #include <Utf8.h>
+#include <classlib/ModulePath.h>
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,42 @@ POINT CellCentre(HWND popup, int cell) {
     return centre;
 }
 
+// The text of a file once it holds a line, waiting on the folder's change
+// notifications; empty when none came within the bound.
+std::string WaitForLine(const CString& folder, const CString& file, DWORD timeout = 20000) {
+    const HANDLE changes = ::FindFirstChangeNotificationW(folder, FALSE,
+                                                          FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE |
+                                                              FILE_NOTIFY_CHANGE_LAST_WRITE);
+    if (changes == INVALID_HANDLE_VALUE)
+        return "";
+    const ULONGLONG deadline = ::GetTickCount64() + timeout;
+    std::string text = ReadFileBytes(file);
+    while (text.find('\n') == std::string::npos) {
+        const ULONGLONG now = ::GetTickCount64();
+        if (now >= deadline || ::WaitForSingleObject(changes, static_cast<DWORD>(deadline - now)) != WAIT_OBJECT_0)
+            break;
+        text = ReadFileBytes(file);
+        ::FindNextChangeNotification(changes);
+    }
+    ::FindCloseChangeNotification(changes);
+    return text;
+}
+
+// The text a control of another process shows: GetWindowText would read
+// only its caption, not a drop-down list's selected entry.
+std::wstring ShownText(HWND control) {
+    wchar_t text[256] = {};
+    DWORD_PTR copied = 0;
+    ::SendMessageTimeoutW(control, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &copied);
+    return text;
+}
+
+// The address Wine's browser launcher makes of a Windows path: file:// and
+// the Linux path.
+std::string FileAddress(const CString& windowsPath) {
+    return "file://" + ToUtf8(LinuxPath(windowsPath));
+}
+
 class EditSession : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -184,6 +222,30 @@ TEST_F(EditSession, OkSavesExactlyWhatThePersonChanged) {
     gallery["images"].push_back(ToUtf8(CString(AddedFile) + L"|" + AddedTitle + L"|||"));
     const nlohmann::json after = Show();
     EXPECT_EQ(after, expected) << "difference: " << nlohmann::json::diff(expected, after).dump();
+}
+
+// A new gallery's caption font, Arial, is shown though the machine has it
+// only under Debian's name for the same metrics; Help hands the guide beside
+// the module to the viewer the shell opens documents with.
+TEST_F(EditSession, ANewGalleryShowsArialAndHelpOpensTheGuide) {
+    const CString fresh = folder.File(L"fresh.swp");
+    ASSERT_EQ(RunHost({L"new", fresh}).exitCode, 0u);
+    // Set by ctest for the whole run: the build's viewer writes each request
+    // there instead of opening a window.
+    wchar_t requests[MAX_PATH] = {};
+    ASSERT_GT(::GetEnvironmentVariableW(L"TILORA_VIEWER_LOG", requests, MAX_PATH), 0u) << "run through ctest";
+    ::DeleteFileW(requests);
+    HostProcess edit({L"edit", fresh});
+    ShownWindows windows(edit.Id(), edit.Handle());
+    const HWND sheet = windows.WaitFor([](HWND w) { return IsDialogCalled(w, L"Tilora"); });
+    ASSERT_NE(sheet, nullptr) << "the property sheet never showed";
+    const HWND options = ShowPage(sheet, 1);
+    EXPECT_EQ(ShownText(::GetDlgItem(options, IDC_FONT_FAMILY)), L"Arial");
+
+    Click(sheet, IDHELP);
+    EXPECT_EQ(WaitForLine(FolderPart(requests), requests), FileAddress(AfxGetProgramFolder() + L"Tilora.pdf") + "\n");
+    Click(sheet, IDCANCEL);
+    EXPECT_EQ(edit.Finish(20000).exitCode, 0u);
 }
 
 TEST_F(EditSession, CancelLeavesTheFileByteForByte) {
