@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"set", project, L"lightbox=Magnific"},
          "(colorbox, featherlight, lightbox2, magnificpopup, stripjs); did "
          "you mean magnificpopup?"},
-        {{L"help", L"commands"}, "usage: swhost --help [fields]"},
+        {{L"help", L"commands"}, "usage: swhost --help [fields [--json]]"},
         {{L"set", project, L"--object", L"2", L"spacing=1"}, "there is no object 2"},
         {{L"set", project, L"--object", L"two", L"spacing=1"}, "bad value 'two' for --object"},
         {{L"set", project}, "usage: swhost set"},
@@ -166,8 +166,8 @@ TEST_F(CommandLineTest, NumbersBeyondAFieldAreOutOfRangeNotBadJson) {
         const char* words;
     };
     for (const Case& c : {Case{"{\"spacing\": 1e400}", "holds a number out of range"},
-                          Case{"{\"spacing\": 99999999999999999999999}", "for spacing: it takes a whole number"},
-                          Case{"{\"spacing\": 2147483648}", "bad value '2147483648' for spacing: it takes a whole"},
+                          Case{"{\"spacing\": 99999999999999999999999}", "for spacing: it takes any whole number"},
+                          Case{"{\"spacing\": 2147483648}", "bad value '2147483648' for spacing: it takes any whole"},
                           Case{"{\"captionDisplay\": 7, \"spacing\": 500, \"lightbox\": \"nosuch\"}",
                                "bad value '7' for captionDisplay: it takes 0 (never), 1 (always) or 2 (hover), by "
                                "number or name (in "},
@@ -221,12 +221,15 @@ TEST_F(CommandLineTest, CommandsThatChangeTheProjectSayWhatTheyDid) {
         std::string line;
     };
     const Case cases[] = {
-        {{L"new", other, L"--images", picture}, "created " + ToUtf8(other) + ": page index.html with gallery 1 (1 picture)"},
+        {{L"new", other, L"--images", picture},
+         "created " + ToUtf8(other) + ": page index.html with gallery 1 (1 picture)"},
         {{L"set", other, L"spacing=150", L"captionDisplay=hover"}, "set spacing, captionDisplay of gallery 1"},
         {{L"page", other, L"add", L"summer", L"--folder", L"trips\\2024", L"--gallery", GalleryFile("{}")},
          "added page trips/2024/summer.html with gallery 2"},
         {{L"page", other, L"gallery", L"index"}, "added gallery 2 to page index.html"},
-        {{L"archive", L"export", other, bytes}, "exported gallery 1 into " + ToUtf8(bytes) + " (",
+        {
+            {L"archive", L"export", other, bytes},
+            "exported gallery 1 into " + ToUtf8(bytes) + " (",
         },
         {{L"page", other, L"remove", L"summer", L"--folder", L"trips/2024"}, "removed page trips/2024/summer.html"},
     };
@@ -249,7 +252,9 @@ TEST_F(CommandLineTest, OnePictureIsRemovedByItsPlaceOrItsFile) {
     CString shouted = b;
     shouted.MakeUpper();
     EXPECT_EQ(Succeed({L"images", project, L"remove", shouted}).output, "removed picture 2, " + ToUtf8(b) + "\n");
-    EXPECT_EQ(Succeed({L"images", project, L"remove", L"1"}).output, "removed picture 1, " + ToUtf8(picture) + "\n");
+    EXPECT_EQ(Succeed({L"images", LinuxPath(project), L"remove", L"1"}).output,
+              "removed picture 1, " + ToUtf8(LinuxPath(picture)) + "\n")
+        << "named in the form the project was typed";
     EXPECT_EQ(Gallery(project)["images"], nlohmann::json::array({ToUtf8(c) + "||||"}));
 }
 

@@ -112,7 +112,7 @@ TEST(GalleryJsonTest, ValuesAreCheckedAsSetChecksThem) {
         {R"({"lightbox": "stirpjs"})", "did you mean stripjs?"},
         {R"({"spacing": 1, "spaceing": 2})", "unknown gallery field 'spaceing' in the gallery JSON; did you mean "
                                              "spacing? ('swhost --help fields' lists them)"},
-        {R"({"spacing": 2.5})", "bad value '2.5' for spacing: it takes a whole number (the Options page's arrows "
+        {R"({"spacing": 2.5})", "bad value '2.5' for spacing: it takes any whole number (the Options page's arrows "
                                 "offer 0 to 99"},
         {R"({"spacing": 2147483648})", "bad value '2147483648' for spacing"},
         {R"({"spacing": null})", "bad value 'null' for spacing"},
@@ -141,7 +141,8 @@ TEST(GalleryJsonTest, ValuesAreCheckedAsSetChecksThem) {
     }
     GalleryRecord record;
     ApplyGalleryJson(record, nlohmann::json::parse(R"({"captionDisplay": "always", "spacing": 500,
-        "lightbox": "ColorBox", "filter": "Opacity - Dark", "fullWidth": true})"), packages);
+        "lightbox": "ColorBox", "filter": "Opacity - Dark", "fullWidth": true})"),
+                     packages);
     EXPECT_EQ(record.captionDisplay, 1);
     EXPECT_EQ(record.spacing, 500);
     EXPECT_EQ(record.lightbox, L"colorbox") << "under the package's own name";

@@ -43,8 +43,7 @@ TEST(GalleryValuesTest, SetHoldsEachFieldToWhatItCanMean) {
         {"spacing", L"150", 150, ""},
         {"spacing", L"-1", -1, ""},
         {"spacing", L"wide", 0,
-         "bad value 'wide' for spacing: it takes a whole number (the Options page's arrows offer 0 to 99, and a "
-         "number typed beyond is kept)"},
+         "bad value 'wide' for spacing: it takes any whole number (the Options page's arrows offer 0 to 99)"},
         {"maxHeight", L"9999", 9999, ""},
         {"minWidth", L"10000", 10000, ""},
         {"minWidth", L"1.5", 0, "arrows offer 0 to 9999"},

@@ -90,7 +90,8 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
         });
     }
     if (!site.missingPictures.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(PathsForDisplay(site.missingPictures, linuxForm)));
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeMissingPictures(PathsForDisplay(site.missingPictures, linuxForm)));
     if (!site.unpublishedPictures.empty())
         WriteErrorLine(L"swhost: warning: " +
                        DescribeUnpublishedPictures(PathsForDisplay(site.unpublishedPictures, linuxForm)));

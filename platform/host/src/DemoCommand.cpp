@@ -50,8 +50,8 @@ void RunDemoCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(0, 1, L"[OUTDIR]");
     const bool given = !args.Positional().empty();
     const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);
-    const CString site = given ? FullWindowsPath(args.Positional()[0])
-                               : WithTrailingBackslash(DocumentsFolder()) + defaultSiteFolder;
+    const CString site =
+        given ? FullWindowsPath(args.Positional()[0]) : WithTrailingBackslash(DocumentsFolder()) + defaultSiteFolder;
 
     const DemoCollection collection = LoadDemoCollection(host.application);
     Project project = DemoProject(collection, host);

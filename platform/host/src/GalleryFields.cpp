@@ -231,9 +231,9 @@ CString AllowedValues(const GalleryField& field) {
     std::vector<CString> items;
     switch (field.values) {
     case FieldValues::number:
-        return field.spinHighest == 0 ? CString(L"a whole number")
-                                      : L"a whole number (the Options page's arrows offer 0 to " +
-                                            NumberText(field.spinHighest) + L", and a number typed beyond is kept)";
+        return field.spinHighest == 0
+                   ? CString(L"a whole number")
+                   : L"any whole number (the Options page's arrows offer 0 to " + NumberText(field.spinHighest) + L")";
     case FieldValues::choice:
         for (std::size_t i = 0; i < field.choices.size(); ++i)
             items.push_back(NumberText(static_cast<int>(i)) + L" (" + field.choices[i] + L")");

@@ -64,8 +64,8 @@ std::span<const int> FontSizes();
 // Raises HostError naming the field and its allowed values.
 void SetCheckedField(GalleryRecord& record, const GalleryField& field, const CString& text);
 
-// The field's values in words, as help and errors show them: "a whole
-// number (the Options page's arrows offer 0 to 99, ...)",
+// The field's values in words, as help and errors show them: "any whole
+// number (the Options page's arrows offer 0 to 99)",
 // "0 (never), 1 (always) or 2 (hover), by number or name", ...; for the lightbox, what is installed
 // is not known here.
 CString AllowedValues(const GalleryField& field);

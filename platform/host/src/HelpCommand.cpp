@@ -66,9 +66,10 @@ Usage:
       Publishes the demo gallery of bundled photographs with their credits into OUTDIR
       (default: "Tilora demo" in the user's documents folder), and prints the page's path.
 
-  swhost --help fields
+  swhost --help fields [--json]
       Every gallery field with its meaning, its values and its default, and the form of a
-      picture entry (file, title, description, link, target).
+      picture entry (file, title, description, link, target); with --json, the fields and
+      the installed lightbox packages as JSON (the user's guide prints them).
 
 Objects are counted from 1 over all pages. Paths may be given in Linux or Windows form.
 Commands that change a project say what they did in one line. Every error is one line on
@@ -82,6 +83,8 @@ void RunHelpCommand(std::span<const CString> words, HostContext& host) {
         WriteOutput(helpText);
     else if (words.size() == 1 && words[0] == L"fields")
         WriteOutput(FieldsHelpText(host.application));
+    else if (words.size() == 2 && words[0] == L"fields" && words[1] == L"--json")
+        WriteOutput(FieldsHelpJson(host.application).dump(2) + "\n");
     else
-        throw HostError(L"usage: swhost --help [fields]");
+        throw HostError(L"usage: swhost --help [fields [--json]]");
 }

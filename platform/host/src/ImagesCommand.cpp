@@ -74,8 +74,9 @@ bool AllDigits(const CString& text) {
 
 // Removes the picture given by its place in 'images list' (from 1) or by
 // its file (ignoring case, as the file system names it); a file that went
-// missing is named as it was added. Returns the line that says so.
-CString RemovePicture(GalleryRecord& gallery, const CString& given) {
+// missing is named as it was added. Returns the line that says so, naming
+// a local file in Linux form when asked.
+CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxForm) {
     std::size_t index = gallery.images.size();
     if (AllDigits(given)) {
         const int number = given.GetLength() <= 9 ? _wtoi(given) : 0;
@@ -91,8 +92,9 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given) {
         if (index == gallery.images.size())
             throw HostError(L"the gallery holds no picture " + given);
     }
+    const CString file = EntryFile(gallery.images[index]);
     const CString line = L"removed picture " + CString(std::to_wstring(index + 1).c_str()) + L", " +
-                         EntryFile(gallery.images[index]);
+                         (IsWebAddress(file) ? file : PathForDisplay(file, linuxForm));
     gallery.images.erase(gallery.images.begin() + static_cast<std::ptrdiff_t>(index));
     return line;
 }
@@ -150,7 +152,7 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
         gallery.images.clear();
     } else if (action == L"remove") {
         args.ExpectPositional(3, 3, usage);
-        summary = RemovePicture(gallery, args.Positional()[2]);
+        summary = RemovePicture(gallery, args.Positional()[2], CameInLinuxForm(args.Positional()[0]));
     } else if (action == L"add") {
         args.ExpectPositional(3, SIZE_MAX, usage);
         const std::vector<CString> given(args.Positional().begin() + 2, args.Positional().end());

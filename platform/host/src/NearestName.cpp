@@ -47,4 +47,3 @@ CString NearestName(const CString& typed, const std::vector<CString>& names) {
     }
     return best;
 }
-
