@@ -27,27 +27,25 @@
 
 namespace {
 
-// The gallery as a user has it before the session: a few pictures, captions
-// on hover and a lightbox.
-constexpr const char* GalleryJson = R"({
-  "images": [
-    "C:\\Photos\\harbour.jpg|Harbour|Boats at dawn||",
-    "C:\\Photos\\lighthouse.jpg|Lighthouse||http://example.com/lighthouse|_blank",
-    "C:\\Photos\\dunes.jpg|Dunes|Sand and grass||",
-    "C:\\Photos\\old-town.jpg|Old town|||"
-  ],
-  "spacing": 4,
-  "captionDisplay": 2,
-  "captionBackgroundColor": "#1F3A5F",
-  "captionFontFamily": "DejaVu Sans",
-  "filter": 3,
-  "lightbox": "colorbox",
-  "imagesPerPage": 12,
-  "loadMoreLabel": "More photos",
-  "loadMoreBackgroundColor": "#2E6B4F"
-})";
+// Where the user keeps the pictures: editing needs no file to be there.
+constexpr const char* PhotoFolder = "C:\\Users\\Public\\Pictures\\";
 
-constexpr const wchar_t* AddedFile = L"C:\\Photos\\market.jpg";
+// The gallery as a user meets it first: the demo's photographs with their
+// titles and descriptions and the demo's settings, as the installation
+// describes them, and a lightbox.
+std::string DemoGalleryJson() {
+    const nlohmann::json described = nlohmann::json::parse(ReadFileBytes(AfxGetProgramFolder() + L"demo\\photos.json"));
+    nlohmann::json gallery = described["gallery"];
+    gallery["lightbox"] = "colorbox";
+    gallery["images"] = nlohmann::json::array();
+    for (const nlohmann::json& photo : described["photos"])
+        gallery["images"].push_back(PhotoFolder + photo["file"].get<std::string>() + "|" +
+                                    photo["title"].get<std::string>() + "|" + photo["description"].get<std::string>() +
+                                    "||");
+    return gallery.dump();
+}
+
+constexpr const wchar_t* AddedFile = L"C:\\Users\\Public\\Pictures\\market.jpg";
 constexpr const wchar_t* AddedTitle = L"Market";
 // The colour cell the mouse picks in the popup.
 constexpr int ChosenCell = 31;
@@ -106,9 +104,8 @@ POINT CellCentre(HWND popup, int cell) {
 // The text of a file once it holds a line, waiting on the folder's change
 // notifications; empty when none came within the bound.
 std::string WaitForLine(const CString& folder, const CString& file, DWORD timeout = 20000) {
-    const HANDLE changes = ::FindFirstChangeNotificationW(folder, FALSE,
-                                                          FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE |
-                                                              FILE_NOTIFY_CHANGE_LAST_WRITE);
+    const HANDLE changes = ::FindFirstChangeNotificationW(
+        folder, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
     if (changes == INVALID_HANDLE_VALUE)
         return "";
     const ULONGLONG deadline = ::GetTickCount64() + timeout;
@@ -142,7 +139,7 @@ std::string FileAddress(const CString& windowsPath) {
 class EditSession : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteFileBytes(folder.File(L"gallery.json"), GalleryJson);
+        WriteFileBytes(folder.File(L"gallery.json"), DemoGalleryJson());
         ASSERT_EQ(RunHost({L"new", project, L"--gallery", folder.File(L"gallery.json")}).exitCode, 0u);
         before = Show();
         stored = ReadFileBytes(project);
@@ -168,7 +165,6 @@ protected:
         }
         const HWND editor = ::GetWindow(sheet, GW_OWNER);
         EXPECT_EQ(WindowText(editor).rfind(L"swhost editor - ", 0), 0u) << "the sheet is owned by the editor";
-        SaveWindowPicture(sheet, nullptr, L"images-page");
 
         const HWND options = ShowPage(sheet, 1);
         EXPECT_NE(::GetDlgItem(options, IDC_SPACING), nullptr) << "not the Options page";
@@ -186,6 +182,10 @@ protected:
         SaveWindowPicture(sheet, nullptr, L"options-page");
 
         const HWND images = ShowPage(sheet, 0);
+        OpenFirstPicture(windows, images, edit.Handle());
+        // Taken once the page has been shown and painted before: right as
+        // the sheet appears, the list may not have drawn its twenty rows.
+        SaveWindowPicture(sheet, nullptr, L"images-page");
         Click(images, IDC_ADD_IMAGE);
         const HWND image = windows.WaitFor([](HWND w) { return IsDialogCalled(w, L"Image"); });
         if (image) {
@@ -202,6 +202,30 @@ protected:
         SaveWindowPicture(sheet, editor, L"sheet-over-editor");
         Click(sheet, closingButton);
         return edit.Finish(20000);
+    }
+
+    // The first picture selected and opened with Edit, as a person looks at
+    // one; closed with Cancel. The list's item messages take a pointer in
+    // the list's own process, so the item goes there first.
+    void OpenFirstPicture(ShownWindows& windows, HWND images, HANDLE session) {
+        const HWND list = ::GetDlgItem(images, IDC_IMAGE_LIST);
+        LVITEMW item{};
+        item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        item.state = item.stateMask;
+        void* remote = ::VirtualAllocEx(session, nullptr, sizeof item, MEM_COMMIT, PAGE_READWRITE);
+        ASSERT_NE(remote, nullptr);
+        ASSERT_TRUE(::WriteProcessMemory(session, remote, &item, sizeof item, nullptr));
+        ::SendMessageW(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(remote));
+        ::VirtualFreeEx(session, remote, 0, MEM_RELEASE);
+        Click(images, IDC_EDIT_IMAGE);
+        const HWND image = windows.WaitFor([](HWND w) { return IsDialogCalled(w, L"Image"); });
+        if (!image) {
+            ADD_FAILURE() << "no Image dialog for the first picture";
+            return;
+        }
+        SaveWindowPicture(image, nullptr, L"image-dialog-photo");
+        Click(image, IDCANCEL);
+        EXPECT_TRUE(windows.WaitUntilGone(image)) << "the Image dialog stayed";
     }
 
     CTempFolder folder;
