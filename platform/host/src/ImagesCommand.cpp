@@ -83,9 +83,9 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
                             CString(std::to_wstring(gallery.images.size()).c_str()) + L")");
         index = static_cast<std::size_t>(number - 1);
     } else {
-        const CString file = IsWebAddress(given) ? given : FullWindowsPath(given);
+        const CString file = FileNameKey(IsWebAddress(given) ? given : FullWindowsPath(given));
         for (std::size_t i = 0; i < gallery.images.size() && index == gallery.images.size(); ++i)
-            if (EntryFile(gallery.images[i]).CompareNoCase(file) == 0)
+            if (FileNameKey(EntryFile(gallery.images[i])) == file)
                 index = i;
         if (index == gallery.images.size())
             throw HostError(L"the gallery holds no picture " + given);
