@@ -26,14 +26,21 @@ test('swhost demo publishes into "Tilora demo" in the documents folder and print
   const documents = ws.file('documents');
   mkdirSync(documents);
   const shellFolders = 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders';
-  const reg = (...args) => execFileSync(wineRun, ['reg', ...args, '/f'], { stdio: 'ignore' });
-  reg('add', shellFolders, '/v', 'Personal', '/t', 'REG_EXPAND_SZ', '/d', `Z:${documents.replaceAll('/', '\\')}`);
+  const reg = (...args) => execFileSync(wineRun, ['reg', ...args], { encoding: 'latin1', stdio: ['ignore', 'pipe', 'ignore'] });
+  const setFolder = (value) => reg('add', shellFolders, '/v', 'Personal', '/t', 'REG_EXPAND_SZ', '/d', value, '/f');
+  let previous;
+  try {
+    previous = /Personal\s+REG_\w+\s+(.*\S)/.exec(reg('query', shellFolders, '/v', 'Personal'))?.[1];
+  } catch {
+    // The prefix has no such value yet.
+  }
+  setFolder(`Z:${documents.replaceAll('/', '\\')}`);
   try {
     const printed = await host('demo');
     assert.equal(printed, `${path.join(documents, 'Tilora demo', 'index.html')}\n`);
   } finally {
-    // Without the value the documents folder is the prefix's own again.
-    reg('delete', shellFolders, '/v', 'Personal');
+    if (previous) setFolder(previous);
+    else reg('delete', shellFolders, '/v', 'Personal', '/f');
   }
 });
 
