@@ -90,10 +90,10 @@ with_display() {
   fi
 }
 
-# Passes ctest's lines through; after a quiet stretch, says which tests are
-# still running (ctest names each test as it starts and as it ends).
+# Passes ctest's lines through; after a quiet stretch, says once which tests
+# are still running (ctest names each test as it starts and as it ends).
 name_running_tests() {
-  local line pending='' code
+  local line pending='' code said='' names
   declare -A running=()
   while true; do
     if IFS= read -r -t 15 line; then
@@ -109,7 +109,10 @@ name_running_tests() {
       code=$?
       [ "$code" -gt 128 ] || break
       pending+=$line
-      [ ${#running[@]} -eq 0 ] || echo "... still running: ${!running[*]}"
+      # Once for each set of tests that keeps quiet.
+      names="${!running[*]}"
+      [ ${#running[@]} -eq 0 ] || [ "$names" = "$said" ] || echo "... still running: $names"
+      said=$names
     fi
   done
   [ -z "$pending" ] || printf '%s\n' "$pending"
