@@ -232,6 +232,7 @@ TEST_F(CommandLineTest, CommandsThatChangeTheProjectSayWhatTheyDid) {
             "exported gallery 1 into " + ToUtf8(bytes) + " (",
         },
         {{L"page", other, L"remove", L"summer", L"--folder", L"trips/2024"}, "removed page trips/2024/summer.html"},
+        {{L"images", other, L"clear"}, "removed 1 picture"},
     };
     for (const Case& c : cases) {
         const std::string output = Succeed(c.arguments).output;
@@ -336,6 +337,7 @@ TEST_F(CommandLineTest, CollectCopiesWhatIsThereAndWarnsOfTheRest) {
     ASSERT_FALSE(target.IsEmpty()) << "these tests run under Wine";
     const HostRun run = RunHost({L"images", project, L"collect", target});
     EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.output, "collected 1 picture in " + ToUtf8(target) + "\n");
     EXPECT_EQ(run.errors, "swhost: warning: 1 picture could not be collected and is still used from its place: " +
                               ToUtf8(LinuxPath(gone)) + "\n")
         << "named in the form the folder was typed";

@@ -54,8 +54,7 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
         ++added;
     }
     const std::size_t skipped = entries.size() - added;
-    CString line;
-    line.Format(L"added %d %s", static_cast<int>(added), added == 1 ? L"picture" : L"pictures");
+    CString line = L"added " + PictureCount(added);
     if (skipped > 0)
         line.AppendFormat(L", skipped %d already in the gallery", static_cast<int>(skipped));
     return line;
@@ -121,12 +120,12 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
         args.ExpectPositional(3, 3, usage);
-        const CString folder = FullWindowsPath(args.Positional()[2]);
-        const std::vector<CString> missing = CollectPictures(*placed.object, folder);
+        const CollectedPictures collected = CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
         lock->Save(project);
-        if (!missing.empty()) {
+        WriteOutputLine(L"collected " + PictureCount(collected.inFolder) + L" in " + args.Positional()[2]);
+        if (!collected.uncopied.empty()) {
             WriteErrorLine(L"swhost: warning: " +
-                           DescribePictures(PathsForDisplay(missing, CameInLinuxForm(args.Positional()[2])),
+                           DescribePictures(PathsForDisplay(collected.uncopied, CameInLinuxForm(args.Positional()[2])),
                                             L"%d picture could not be collected and is still used from its place: ",
                                             L"%d pictures could not be collected and are still used from their "
                                             L"places: "));
@@ -147,6 +146,7 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     CString summary;
     if (action == L"clear") {
         args.ExpectPositional(2, 2, usage);
+        summary = L"removed " + PictureCount(gallery.images.size());
         gallery.images.clear();
     } else if (action == L"remove") {
         args.ExpectPositional(3, 3, usage);

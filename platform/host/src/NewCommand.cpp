@@ -25,8 +25,6 @@ void RunNewCommand(std::span<const CString> words, HostContext& host) {
         gallery.images.push_back(entry);
     StoreGallery(placed, gallery);
     lock.Save(project);
-    CString line;
-    line.Format(L"created %s: page index.html with gallery 1 (%d %s)", args.Positional()[0].GetString(),
-                static_cast<int>(gallery.images.size()), gallery.images.size() == 1 ? L"picture" : L"pictures");
-    WriteOutputLine(line);
+    WriteOutputLine(L"created " + args.Positional()[0] + L": page index.html with gallery 1 (" +
+                    PictureCount(gallery.images.size()) + L")");
 }

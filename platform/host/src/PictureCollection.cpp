@@ -21,7 +21,7 @@ bool Exists(const CString& path) {
 
 }  // namespace
 
-std::vector<CString> CollectPictures(ISitewrightExtension& object, const CString& folder) {
+CollectedPictures CollectPictures(ISitewrightExtension& object, const CString& folder) {
     const CString target = WithTrailingBackslash(folder);
     struct Move {
         int index;
@@ -59,14 +59,16 @@ std::vector<CString> CollectPictures(ISitewrightExtension& object, const CString
         }
     }
     CreateFolders(target);
-    std::vector<CString> uncopied;
+    CollectedPictures collected;
     for (const Move& move : moves) {
         const CString to = target + move.name;
         // Never over a file: the names were chosen free.
-        if (move.from.CompareNoCase(to) == 0 || CopyFileW(move.from, to, TRUE))
+        if (move.from.CompareNoCase(to) == 0 || CopyFileW(move.from, to, TRUE)) {
             object.SetAssetFileName(move.index, to);
-        else
-            uncopied.push_back(move.from);
+            ++collected.inFolder;
+        } else {
+            collected.uncopied.push_back(move.from);
+        }
     }
-    return uncopied;
+    return collected;
 }

@@ -4,6 +4,7 @@
 
 #include <classlib/CString.h>
 
+#include <cstddef>
 #include <vector>
 
 // Copies an object's local pictures into one folder and points the object
@@ -13,5 +14,9 @@
 // first free "stem-2.ext", "stem-3.ext", ... Raises HostError before
 // anything is copied when two pictures share a file name, and when the
 // folder cannot be made. A picture that cannot be copied (missing, or its
-// copy refused) keeps its place; returns those pictures.
-std::vector<CString> CollectPictures(ISitewrightExtension& object, const CString& folder);
+// copy refused) keeps its place.
+struct CollectedPictures {
+    std::size_t inFolder = 0;       // copied, or there already
+    std::vector<CString> uncopied;  // as the object names them
+};
+CollectedPictures CollectPictures(ISitewrightExtension& object, const CString& folder);
