@@ -85,8 +85,8 @@ constexpr const OptionField* FindOptionField(const wchar_t* name) {
     return nullptr;
 }
 
-// A spin of the page: the field whose edit it steps and the range it offers,
-// which is every value the field may take.
+// A spin of the page: the field whose edit it steps and the range its arrows
+// step through. The edit itself takes any whole number typed.
 struct OptionSpin {
     const wchar_t* name;
     int spinId;

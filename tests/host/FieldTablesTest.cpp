@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <span>
 #include <variant>
 #include <vector>
@@ -49,8 +50,10 @@ void ExpectSameValues(const GalleryField& host, const ModuleField& page) {
     switch (host.values) {
     case FieldValues::number:
         ASSERT_EQ(page.control, PageControl::spin);
-        EXPECT_EQ(host.lowest, page.lower);
-        EXPECT_EQ(host.highest, page.upper);
+        EXPECT_EQ(host.lowest, INT_MIN) << "the number box reads any whole number";
+        EXPECT_EQ(host.highest, INT_MAX);
+        EXPECT_EQ(page.lower, 0) << "the host's arrows start at 0";
+        EXPECT_EQ(host.spinHighest, page.upper);
         return;
     case FieldValues::choice:
         EXPECT_EQ(host.lowest, 0);

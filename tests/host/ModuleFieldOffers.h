@@ -14,14 +14,15 @@
 // same type names, so no file includes both: this one is filled from the
 // module's, and the field table test holds the host's to it.
 
-// The control that takes a field on the Options page.
+// The control that takes a field on the Options page. A number box with a
+// spin reads any whole number typed; the spin's arrows step through less.
 enum class PageControl { spin, checkBox, list, colourButton, textEdit, fontList, lightboxList };
 
 struct ModuleField {
     std::string name;
     std::variant<int, COLORREF, CString> defaultValue;  // of the field's type
     PageControl control;
-    int lower = 0;  // a spin's range
+    int lower = 0;  // the range of a spin's arrows
     int upper = 0;
     // A list's entries in their order; for the lightbox list, the ones the
     // page's template gives before the packages.
