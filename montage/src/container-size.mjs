@@ -40,12 +40,19 @@ export function measureContainer(el) {
  * Calls `onResize` whenever the element's size may have changed: from a
  * ResizeObserver where the browser has one, else on window resize and
  * orientation change.
+ *
+ * @returns {() => void} stops watching
  */
 export function watchResize(el, onResize) {
   if (typeof window.ResizeObserver === 'function') {
-    new window.ResizeObserver(onResize).observe(el);
-  } else {
-    window.addEventListener('resize', onResize);
-    window.addEventListener('orientationchange', onResize);
+    const observer = new window.ResizeObserver(onResize);
+    observer.observe(el);
+    return () => observer.disconnect();
   }
+  window.addEventListener('resize', onResize);
+  window.addEventListener('orientationchange', onResize);
+  return () => {
+    window.removeEventListener('resize', onResize);
+    window.removeEventListener('orientationchange', onResize);
+  };
 }

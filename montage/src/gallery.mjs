@@ -1,15 +1,15 @@
 // One montage container: its pictures, their current rows, and keeping the
-// layout in step with the container's width. The geometry itself comes from
-// RowLayout; this file only reads the DOM and writes styles.
+// layout in step with the container's width. The geometry comes from
+// RowPlan; this file reads the DOM, wraps the children and writes styles.
 
-import { RowLayout, estimateHeight } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
-import { pictureRatio } from './picture-ratio.mjs';
 import { measureContainer, watchResize } from './container-size.mjs';
 import { CONTAINER_CLASS, PICTURE_CLASS, addPageStyles } from './page-styles.mjs';
 import { LoadRequest } from './load-request.mjs';
-import { PendingRanges } from './pending-ranges.mjs';
-import { WaitingChildren } from './waiting-children.mjs';
+import { GalleryPictures } from './gallery-pictures.mjs';
+import { ProgressiveWrapping } from './progressive-wrapping.mjs';
+import { RowPlan } from './row-plan.mjs';
+import { ScrollbarBounce } from './scrollbar-bounce.mjs';
 
 /** Class of the box the gallery wraps around each of its children. */
 const WRAPPER_CLASS = 'am-wrapper';
@@ -20,11 +20,8 @@ const WRAPPER_CLASS = 'am-wrapper';
  */
 const NEAR_WINDOWS = 1;
 
-/** Pictures wrapped in a step between two looks at the clock. */
-const STEP_PICTURES = 40;
-
-/** Break points a first layout searches between two looks at how far its rows reach. */
-const SEARCH_POINTS = 64;
+/** The picture's inline styles the gallery writes. */
+const PICTURE_STYLES = ['width', 'height', 'left', 'top'];
 
 /**
  * Takes the element children out of `el` and returns them in order; text
@@ -54,30 +51,26 @@ export class Gallery {
    *
    * @param {HTMLElement} el the container
    * @param {import('./options.mjs').MontageOptions} options
-   * @param {(info: {width: number, fromRow: number, rows: number}) => void} notify
+   * @param {(info: import('./row-plan.mjs').LayoutInfo) => void} notify
    *   told after every layout, once all its pictures are placed: the width
    *   used, the first row placed anew and the number of rows
    */
   constructor(el, options, notify) {
     this.el = el;
-    this.notify = notify;
     this.options = normalizeOptions(options);
-    this.items = []; // {child, wrapper, img} per picture, in order; wrapper null while pending
-    this.ratios = []; // width / height per picture
-    this.rows = []; // the rows laid out (see RowLayout)
-    this.rowTops = []; // top edge of each row laid out
-    this.width = 0; // inner width of the current layout; 0 before the first
+    this.pictures = new GalleryPictures(() => {
+      this.stale = true;
+      this.schedule();
+    });
+    this.plan = new RowPlan();
     this.box = null; // the container as last measured (see measureContainer)
     this.stale = false; // a picture's ratio changed since the last layout
-    this.attached = 0; // items[0..attached) are the container's, wrapped or pending
-    this.pending = null; // which pictures wait for their wrapper (see PendingRanges)
+    this.attached = 0; // pictures [0..attached) are the container's, wrapped or pending
     this.frame = 0;
-    this.ignoredWidth = -1;
-    this.ignoredViewport = -1;
+    this.bounce = new ScrollbarBounce();
     this.loadRequest = new LoadRequest(el);
-    this.unreported = []; // layouts made while pictures were pending
-    this.waiting = null; // the pending children while there are any (see WaitingChildren)
-    this.search = null; // {layout, info} while the rows below the first ones are not searched yet
+    // What destroy() puts back.
+    this.before = { height: el.style.height, position: el.style.position };
     // Measured before anything changes, while the page's layout is current.
     const box = measureContainer(el);
     const band = this.nearBand();
@@ -85,15 +78,21 @@ export class Gallery {
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
     el.classList.add(CONTAINER_CLASS);
-    for (const child of takeChildren(el)) this.track(child);
-    this.attached = this.items.length;
-    this.pending = new PendingRanges(this.items.length);
+    for (const child of takeChildren(el)) this.pictures.add(child);
+    this.attached = this.pictures.count;
+    this.progress = new ProgressiveWrapping(this.pictures.count, {
+      wrap: (piece, holder) => this.wrapPiece(piece, holder),
+      notify,
+    });
     // Only the rows as far as the band need to be known now; the rest are
     // searched by the first step after the first frame.
     this.refresh(0, box, band.below);
     this.wrapNear();
-    if (!this.pending.empty) this.holdPending();
-    watchResize(el, () => this.schedule());
+    this.progress.hold(el, (i) => this.pictures.items[i].child, {
+      beforeStep: () => this.searchRest(),
+      near: () => this.nearPictures(),
+    });
+    this.unwatch = watchResize(el, () => this.schedule());
   }
 
   /** Takes new options and lays the whole gallery out again with them. */
@@ -112,17 +111,51 @@ export class Gallery {
    */
   add(elements) {
     this.finish();
-    const first = this.items.length;
+    const first = this.pictures.count;
     this.append(elements);
     // Measuring now would lay out the new, still unsized pictures; placing
     // them at the width laid out last costs nothing extra, and settling
     // measures anyway and lays out again should the width have changed.
-    const box = this.width ? { ...this.box, width: this.width } : measureContainer(this.el);
-    this.refresh(Math.max(0, this.rows.length - 1), box);
-    if (this.loadRequest.take() && first < this.items.length) {
-      const link = this.items[first].wrapper.querySelector('a[href]');
+    const box = this.plan.width ? { ...this.box, width: this.plan.width } : measureContainer(this.el);
+    this.refresh(Math.max(0, this.plan.rows.length - 1), box);
+    if (this.loadRequest.take() && first < this.pictures.count) {
+      const link = this.pictures.items[first].wrapper.querySelector('a[href]');
       if (link) link.focus();
     }
+  }
+
+  /**
+   * Stops following the container and the page, and puts the container's
+   * children back in place of their wrappers, in order (the text between
+   * them stays before them, where the gallery put it). The pictures lose the
+   * class and the inline sizes the gallery gave them, and the container its
+   * class, its height and the position the gallery set; the page's style
+   * element stays for the other galleries.
+   */
+  destroy() {
+    window.cancelAnimationFrame(this.frame);
+    this.frame = 0;
+    this.unwatch();
+    this.loadRequest.stop();
+    this.pictures.release();
+    const holder = this.progress.holder;
+    this.progress.cancel();
+    const children = document.createDocumentFragment();
+    for (const { child, wrapper, img } of this.pictures.items) {
+      if (wrapper && wrapper.parentNode) wrapper.parentNode.removeChild(wrapper);
+      // A child the page took out of its wrapper in the meantime stays where the page put it.
+      const home = wrapper || holder;
+      if (!home || child.parentNode !== home) continue;
+      children.appendChild(child);
+      if (img) {
+        img.classList.remove(PICTURE_CLASS);
+        for (const name of PICTURE_STYLES) img.style.removeProperty(name);
+      }
+    }
+    this.el.appendChild(children);
+    this.el.classList.remove(CONTAINER_CLASS);
+    this.el.style.height = this.before.height;
+    this.el.style.position = this.before.position;
   }
 
   /**
@@ -132,8 +165,8 @@ export class Gallery {
   append(elements) {
     for (const child of Array.prototype.slice.call(elements)) {
       if (child.nodeType !== 1 || this.isWrapped(child)) continue;
-      this.track(child);
-      this.wrap(this.items.length - 1);
+      this.pictures.add(child);
+      this.wrap(this.pictures.count - 1);
     }
   }
 
@@ -144,36 +177,17 @@ export class Gallery {
 
   /** Puts the wrappers not yet in the container at its end, in order. */
   attach() {
-    if (this.attached === this.items.length) return;
+    const items = this.pictures.items;
+    if (this.attached === items.length) return;
     const fragment = document.createDocumentFragment();
-    for (let i = this.attached; i < this.items.length; i++) fragment.appendChild(this.items[i].wrapper);
+    for (let i = this.attached; i < items.length; i++) fragment.appendChild(items[i].wrapper);
     this.el.appendChild(fragment);
-    this.attached = this.items.length;
-  }
-
-  track(child) {
-    // The child's first image, the child itself if it is one.
-    const img = child.matches('img') ? child : child.querySelector('img');
-    const index = this.items.length;
-    this.items.push({ child, wrapper: null, img });
-    this.ratios.push(pictureRatio(img));
-    if (!img || img.complete) return;
-    const settled = () => {
-      img.removeEventListener('load', settled);
-      img.removeEventListener('error', settled);
-      const ratio = pictureRatio(img);
-      if (ratio === this.ratios[index]) return;
-      this.ratios[index] = ratio;
-      this.stale = true;
-      this.schedule();
-    };
-    img.addEventListener('load', settled);
-    img.addEventListener('error', settled);
+    this.attached = items.length;
   }
 
   /** Puts picture `index` in a new wrapper and returns it (not yet in the document, not yet placed). */
   wrap(index) {
-    const item = this.items[index];
+    const item = this.pictures.items[index];
     const wrapper = document.createElement('div');
     wrapper.className = WRAPPER_CLASS;
     item.wrapper = wrapper;
@@ -184,20 +198,17 @@ export class Gallery {
   }
 
   /**
-   * Wraps the pending pictures of `pieces`, places them by the current rows,
-   * and puts their wrappers in order among the others, all before the holder
-   * of the waiting children: each wrapper has the place among its siblings it
-   * keeps once the holder is gone.
+   * Wraps the pending pictures of `piece`, places them by the current rows,
+   * and puts their wrappers in order among the others, before the holder of
+   * the waiting children if they go last: each wrapper has the place among
+   * its siblings it keeps once the holder is gone.
    */
-  wrapPieces(pieces) {
-    const last = this.waiting ? this.waiting.holder : null;
-    for (const { start, end, next } of pieces) {
-      const fragment = document.createDocumentFragment();
-      for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
-      this.style(start, Math.min(end, this.laidOut()));
-      this.el.insertBefore(fragment, next < this.items.length ? this.items[next].wrapper : last);
-    }
-    if (this.pending.empty) this.settlePending();
+  wrapPiece({ start, end, next }, holder) {
+    const items = this.pictures.items;
+    const fragment = document.createDocumentFragment();
+    for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
+    this.style(start, Math.min(end, this.plan.laidOut()));
+    this.el.insertBefore(fragment, next < items.length ? items[next].wrapper : holder);
   }
 
   /**
@@ -205,17 +216,13 @@ export class Gallery {
    * heights of the window, wherever the page is scrolled to.
    */
   wrapNear() {
-    if (this.pending.empty || !this.rows.length) return;
+    if (!this.progress.done) this.progress.take(this.nearPictures());
+  }
+
+  /** The pictures of the rows near the window, as RowPlan.picturesWithin gives them. */
+  nearPictures() {
     const { above, below } = this.nearBand();
-    let first = -1;
-    let end = -1;
-    this.rows.forEach((row, r) => {
-      const top = this.rowTops[r];
-      if (top >= below || top + row.height <= above) return;
-      if (first < 0) first = row.first;
-      end = row.first + row.count;
-    });
-    if (first >= 0) this.wrapPieces(this.pending.take(first, end));
+    return this.plan.picturesWithin(above, below);
   }
 
   /**
@@ -229,50 +236,15 @@ export class Gallery {
     return { above: -reach - origin, below: window.innerHeight + reach - origin };
   }
 
-  /**
-   * Puts the pending children back into the container, hidden, to be
-   * wrapped in steps, and at once those a scroll brings near the window.
-   */
-  holdPending() {
-    const children = Array.from(this.pending.indexes(), (i) => this.items[i].child);
-    this.waiting = new WaitingChildren(this.el, children, {
-      step: () => {
-        this.searchRest();
-        this.wrapPieces(this.pending.first(STEP_PICTURES));
-        return !this.pending.empty;
-      },
-      near: () => {
-        this.searchRest();
-        this.wrapNear();
-      },
-    });
-  }
-
   /** Wraps and places every pending picture now. */
   finish() {
     this.searchRest();
-    if (!this.pending.empty) this.wrapPieces(this.pending.take(0, this.items.length));
+    this.progress.takeAll();
   }
 
   /** Lays out the rows a first layout left for later, and sets the container's height they give. */
   searchRest() {
-    if (!this.search) return;
-    const { layout, info } = this.search;
-    this.search = null;
-    this.addRows(layout.rows());
-    this.setHeight();
-    info.rows = this.rows.length;
-  }
-
-  /** Every picture is wrapped: the steps stop and the layouts made meanwhile are reported. */
-  settlePending() {
-    if (this.waiting) {
-      this.waiting.stop();
-      this.waiting = null;
-    }
-    const layouts = this.unreported;
-    this.unreported = [];
-    for (const info of layouts) this.notify(info);
+    if (this.plan.searchRest()) this.setHeight();
   }
 
   /** Lays the gallery out again at the next animation frame, once however often asked. */
@@ -281,8 +253,8 @@ export class Gallery {
     this.frame = window.requestAnimationFrame(() => {
       this.frame = 0;
       const box = measureContainer(this.el);
-      if (!this.stale && (box.width === this.width || this.isOwnBounce(box.width))) return;
-      this.ignoredWidth = -1;
+      if (!this.stale && (box.width === this.plan.width || this.bounce.ignores(box.width))) return;
+      this.bounce.forget();
       this.finish();
       this.refresh(0, box);
     });
@@ -290,8 +262,9 @@ export class Gallery {
 
   /**
    * Places rows from `fromRow` on (all of them if the width changed), then
-   * settles. `box` is the container's, if the caller has just measured it;
-   * `reach` as for place().
+   * follows the width change the layout may have caused (see
+   * ScrollbarBounce). `box` is the container's, if the caller has just
+   * measured it; `reach` as for place().
    */
   refresh(fromRow, box = measureContainer(this.el), reach = Infinity) {
     if (box.width < 1) {
@@ -301,34 +274,11 @@ export class Gallery {
       this.stale = true;
       return;
     }
-    const whole = this.stale || box.width !== this.width;
+    const whole = this.stale || box.width !== this.plan.width;
     this.stale = false;
     this.box = box;
     this.place(box.width, whole ? 0 : fromRow, reach);
-    this.settle();
-  }
-
-  /**
-   * A layout that changes the gallery's height can make the page's scrollbar
-   * appear or vanish, and so change the width just laid out for. Follow that
-   * once; if the width then flips back, the two would alternate for ever:
-   * keep the narrower layout, which fits either way, and ignore the wider
-   * width for as long as the viewport keeps its size.
-   */
-  settle() {
-    const now = measureContainer(this.el).width;
-    if (now < 1 || now === this.width) return;
-    this.place(now, 0);
-    const back = measureContainer(this.el).width;
-    if (back < 1 || back === now) return;
-    const narrow = Math.min(now, back);
-    if (narrow !== this.width) this.place(narrow, 0);
-    this.ignoredWidth = Math.max(now, back);
-    this.ignoredViewport = window.innerWidth;
-  }
-
-  isOwnBounce(width) {
-    return width === this.ignoredWidth && window.innerWidth === this.ignoredViewport;
+    this.bounce.settle(this.el, this.plan.width, (width) => this.place(width, 0));
   }
 
   /**
@@ -336,47 +286,20 @@ export class Gallery {
    * (pending ones are placed by the same rows when they are wrapped), and
    * sets the container's height: the rows above `fromRow` are not touched.
    * With a `reach`, only the rows down to that offset are sure to be laid
-   * out (see searchRest) and the height is reckoned for the rest meanwhile.
+   * out (see RowPlan.lay) and the height is reckoned for the rest meanwhile.
    */
   place(width, fromRow, reach = Infinity) {
-    const from = { item: fromRow > 0 ? this.rows[fromRow].first : 0, row: fromRow };
-    const layout = new RowLayout(this.ratios, width, this.options, from);
-    this.rows.length = fromRow;
-    this.rowTops.length = fromRow;
-    this.width = width;
-    this.search = null;
-    this.addRows(layout.rows(reach === Infinity ? Infinity : SEARCH_POINTS));
-    while (!layout.done && this.rowsBottom() < reach) this.addRows(layout.rows(SEARCH_POINTS));
-    this.style(from.item, this.laidOut());
-    const info = { width, fromRow, rows: this.rows.length };
-    if (!layout.done) this.search = { layout, info };
+    const first = this.plan.firstPicture(fromRow);
+    const info = this.plan.lay(this.pictures.ratios, width, this.options, this.box.top, fromRow, reach);
+    this.style(first, this.plan.laidOut());
     this.setHeight();
     this.attach();
-    if (this.pending.empty) this.notify(info);
-    else this.unreported.push(info);
+    this.progress.report(info);
   }
 
-  /** Appends laid out rows, each below the one before. */
-  addRows(rows) {
-    const margin = this.options.margin;
-    for (const row of rows) {
-      const last = this.rows.length - 1;
-      this.rowTops.push(last < 0 ? this.box.top : this.rowTops[last] + this.rows[last].height + margin);
-      this.rows.push(row);
-    }
-  }
-
-  /** Offset of the bottom edge of the last row laid out. */
-  rowsBottom() {
-    const last = this.rows.length - 1;
-    return last < 0 ? this.box.top : this.rowTops[last] + this.rows[last].height;
-  }
-
-  /** Sets the container's height to hold the rows, and those still to be searched as they will about stand. */
+  /** Sets the container's height to hold the rows. */
   setHeight() {
-    let height = this.rows.length ? this.rowsBottom() - this.box.top : 0;
-    if (this.search) height += this.options.margin + estimateHeight(this.ratios, this.laidOut(), this.width, this.options);
-    this.el.style.height = `${height + this.box.heightExtra}px`;
+    this.el.style.height = `${this.plan.height() + this.box.heightExtra}px`;
   }
 
   /**
@@ -387,21 +310,23 @@ export class Gallery {
   style(start, end) {
     if (start >= end) return;
     const margin = this.options.margin;
-    let r = this.rowOf(start);
-    let row = this.rows[r];
+    const rows = this.plan.rows;
+    const items = this.pictures.items;
+    let r = this.plan.rowOf(start);
+    let row = rows[r];
     let left = this.box.left;
     for (let k = row.first; k < start; k++) left += row.boxes[k - row.first].width + margin;
     for (let i = start; i < end; i++) {
       if (i === row.first + row.count) {
-        row = this.rows[++r];
+        row = rows[++r];
         left = this.box.left;
       }
       const box = row.boxes[i - row.first];
-      const item = this.items[i];
+      const item = items[i];
       if (item.wrapper) {
         const w = item.wrapper.style;
         w.left = `${left}px`;
-        w.top = `${this.rowTops[r]}px`;
+        w.top = `${row.top}px`;
         w.width = `${box.width}px`;
         w.height = `${row.height}px`;
         if (item.img) {
@@ -414,23 +339,5 @@ export class Gallery {
       }
       left += box.width + margin;
     }
-  }
-
-  /** Number of pictures the current rows hold. */
-  laidOut() {
-    const last = this.rows[this.rows.length - 1];
-    return last ? last.first + last.count : 0;
-  }
-
-  /** Index of the row holding picture `index`. */
-  rowOf(index) {
-    let lo = 0;
-    let hi = this.rows.length - 1;
-    while (lo < hi) {
-      const mid = (lo + hi + 1) >> 1;
-      if (this.rows[mid].first <= index) lo = mid;
-      else hi = mid - 1;
-    }
-    return lo;
   }
 }

@@ -12,17 +12,21 @@ export class LoadRequest {
   /** @param {HTMLElement} container the gallery; without an id no control can name it */
   constructor(container) {
     this.control = null;
+    this.onClick = null;
     const id = container.id;
     if (!id) return;
+    this.onClick = (event) => {
+      const control = event.target instanceof Element ? event.target.closest('[aria-controls]') : null;
+      if (control && namesContainer(control, id)) this.control = control;
+    };
     // Capturing: the page's own handler may start loading before this one would hear of the click.
-    document.addEventListener(
-      'click',
-      (event) => {
-        const control = event.target instanceof Element ? event.target.closest('[aria-controls]') : null;
-        if (control && namesContainer(control, id)) this.control = control;
-      },
-      true,
-    );
+    document.addEventListener('click', this.onClick, true);
+  }
+
+  /** Stops listening to the page's clicks. */
+  stop() {
+    if (this.onClick) document.removeEventListener('click', this.onClick, true);
+    this.control = null;
   }
 
   /**
