@@ -3,6 +3,7 @@
 #include "core/PictureNames.h"
 #include "core/SitewrightExtension.h"
 #include "core/TextView.h"
+#include "core/WebAddress.h"
 
 #include <string_view>
 #include <vector>
@@ -22,7 +23,7 @@ void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) 
             if (address.substr(0, 2) == L"./")
                 address.remove_prefix(2);
             if (address.find_first_of(L"/\\") == std::wstring_view::npos)
-                names.Reserve(address);
+                names.Reserve(DecodedUrlPath(address));
         }
         for (POSITION at = element->children.GetHeadPosition(); at != nullptr;)
             open.push_back(static_cast<const CXmlElement*>(element->children.GetNext(at)));

@@ -50,9 +50,14 @@ Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFold
 }
 
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery) {
+    // Numbers are handed out by the host, unique in the project: a number
+    // chosen by hand could be another object's, or leave none free.
+    if (gallery.id != placed.number) {
+        CString message;
+        message.Format(L"the object's number (id) is given by swhost and stays %d", placed.number);
+        throw HostError(message);
+    }
     WriteGallery(*placed.object, gallery);
-    placed.number = gallery.id;
-    placed.object->SetID(gallery.id);
 }
 
 void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application) {

@@ -61,6 +61,3 @@ inline constexpr DWORD projectLockWait = 5000;  // milliseconds
 
 // Takes the lock and saves: for a project no other command has open.
 void SaveProject(const CString& path, const Project& project);
-
-// A page's folder: empty, or plain names joined by backslashes.
-bool IsRelativeFolder(const CString& folder);

@@ -133,6 +133,12 @@ CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* on
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                              const ProgressCallback& report) {
     const CString folder = WithTrailingBackslash(siteFolder);
+    // The root folder is kept in the project: a project file made elsewhere
+    // must not send the pictures out of the site.
+    const CString& root = project.publish.rootFolder;
+    if (!root.IsEmpty() && !IsSameOrBelow(WithTrailingBackslash(root), folder))
+        throw HostError(L"the project's root folder " + root + L" is not inside the site folder " + folder +
+                        L": publish with --root at a folder inside the site");
     Progress progress{report};
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageNames.h"
 #include "Project.h"
 
 #include <classlib/CString.h>
@@ -38,8 +39,3 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
 CString DescribeMissingPictures(const std::vector<CString>& missing);
 // The same about the pictures that did not reach the site.
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished);
-
-// The longest path of a published page: the system's own limit on some of
-// the machines the host runs on (the length of a path in bytes, less room
-// for the files beside the page).
-inline constexpr int longestPublishedPath = 3800;
