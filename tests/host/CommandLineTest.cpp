@@ -62,6 +62,10 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
     const CString missing = folder.File(L"missing.jpg");
     const CString garbage = folder.File(L"garbage.bin");
     WriteFileBytes(garbage, "\x01\x02\x03");
+    const CString nulTitle = folder.File(L"nul-title.json");
+    WriteFileBytes(nulTitle, R"({"images": ["a.jpg|ti\u0000tle|||"]})");
+    const CString nulLabel = folder.File(L"nul-label.json");
+    WriteFileBytes(nulLabel, R"({"loadMoreLabel": "More\u0000"})");
     struct Case {
         std::vector<CString> arguments;
         const char* words;
@@ -86,7 +90,7 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"new", project}, "exists already"},
         {{L"page", project, L"add", L"index"}, "has a page 'index' in that folder already"},
         {{L"page", project, L"add", L"a", L"--folder", L"../outside"}, "is not a folder inside the site"},
-        {{L"page", project, L"add", L"a/b"}, "cannot name a page file"},
+        {{L"page", project, L"add", L"a/b"}, "cannot name a page: its file holds '/'"},
         {{L"page", project, L"remove", L"index", L"--folder", L"albums"}, "no page 'index' in the folder 'albums'"},
         {{L"page", project, L"rename", L"index"}, "usage: swhost page"},
         {{L"fragments", project, L"--id", L"bad-id"}, "bad identifier 'bad-id'"},
@@ -102,6 +106,20 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"publish", project, folder.File(L"out"), L"--folders", L"jpg=com1"}, "bad folder option 'jpg=com1'"},
         {{L"images", project, L"add", folder.File(L"LPT9.jpg")}, "names the device LPT9.jpg"},
         {{L"new", folder.File(L"prn.tar.swp")}, "names the device prn.tar.swp"},
+        // Control characters, a NUL among them, would cut or spoil the page
+        // written from the text; tab, CR and LF are a text's own.
+        {{L"set", project,
+          L"loadMoreLabel=a\x0001"
+          L"b"},
+         "the value of loadMoreLabel holds the control character U+0001"},
+        {{L"images", project, L"add", picture, L"--title",
+          L"a\x001B"
+          L"b"},
+         "the value of --title holds the control character U+001B"},
+        {{L"page", project, L"gallery", L"index", L"--gallery", nulTitle},
+         "the gallery JSON: picture 1's title holds the control character U+0000"},
+        {{L"page", project, L"add", L"p", L"--gallery", nulLabel},
+         "the gallery JSON: loadMoreLabel holds the control character U+0000"},
         // The user's own line breaks do not split the error line.
         {{L"set", project, L"two\nlines=1"}, "unknown gallery field 'two\\nlines'"},
         {{}, "no command given"},

@@ -109,7 +109,11 @@ TEST_F(HostileProjectTest, CraftedPagesObjectsAndFoldersAreRefusedOnLoad) {
              p.pages[1].name = L"CONOUT$";
              p.pages[1].fileName = L"CONOUT$.html";
          }},
-        {"page 2's title holds a control character", [](Project& p) { p.pages[1].title = L"a\x0001b"; }},
+        {"page 2's title holds a control character",
+         [](Project& p) {
+             p.pages[1].title = L"a\x0001"
+                                L"b";
+         }},
         {"object 1 of page 2 has a number another object has", [](Project& p) { p.pages[1].objects[0].number = 1; }},
         {"object 1 of page 2 has the HTML identifier of another object",
          [](Project& p) { p.pages[1].objects[0].htmlId = L"montage1"; }},

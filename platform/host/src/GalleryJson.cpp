@@ -1,5 +1,6 @@
 #include "GalleryJson.h"
 
+#include "ControlCharacters.h"
 #include "GalleryFields.h"
 #include "HostError.h"
 #include "Utf8.h"
@@ -98,5 +99,6 @@ void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery) {
             },
             field->member);
     }
+    RefuseControlCharacters(edited, L"the gallery JSON");
     record = std::move(edited);
 }

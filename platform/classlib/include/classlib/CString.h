@@ -60,6 +60,8 @@ public:
     // does not reallocate.
     void Preallocate(int length);
 
+    // Appends exactly length characters, a NUL among them too: the texts
+    // appended by count are pieces of pages, which a NUL must not cut.
     void Append(const wchar_t* text, int length);
     void AppendChar(wchar_t ch);
 
