@@ -324,6 +324,20 @@ TEST_F(ConcurrentCommandTest, AWriterHoldingTheProjectMakesTheNextFailButNotShow
     EXPECT_EQ(Gallery()["spacing"], 5);
 }
 
+// Only another command holding the temporary file means waiting; whatever
+// else is in its way is said at once, in its own words.
+TEST_F(ConcurrentCommandTest, WhatIsInTheLocksWayIsSaidInItsOwnWords) {
+    const CString temporary = path + L".saving";
+    ASSERT_TRUE(CreateDirectoryW(temporary, nullptr));
+    ExpectOneLineError(RunHost({L"set", path, L"spacing=5"}),
+                       ".saving is a folder; the project is saved through a file of that name");
+    ASSERT_TRUE(RemoveDirectoryW(temporary));
+    EXPECT_EQ(Gallery()["spacing"], 0);
+
+    ExpectOneLineError(RunHost({L"show", folder.Path()}), "is a folder, not a project file");
+    ExpectOneLineError(RunHost({L"set", folder.Path(), L"spacing=5"}), "is a folder, not a project file");
+}
+
 TEST_F(ConcurrentCommandTest, AStaleTemporaryFileIsReplacedByTheNextSave) {
     WriteFileBytes(path + L".saving", "half");
     const HostRun set = RunHost({L"set", path, L"spacing=9"});
