@@ -448,6 +448,25 @@ TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     EXPECT_EQ(whole.errors, noNameLine);
 }
 
+// A page published first whose folder bears the name of a file another
+// page needs keeps that file out of the site: the montage script, a file of
+// the lightbox package. Each is named, and the site is incomplete.
+TEST_F(CommandLineTest, PublishWarnsOfScriptsAndLightboxFilesNotInTheSite) {
+    const CString json = folder.File(L"colorbox.json");
+    WriteFileBytes(json, nlohmann::json{{"lightbox", "colorbox"}, {"images", {ToUtf8(picture) + "||||"}}}.dump());
+    Succeed({L"page", project, L"add", L"a", L"--folder", L"jquery.montage.min.js"});
+    Succeed({L"page", project, L"add", L"b", L"--folder", L"colorbox/images/controls.png"});
+    Succeed({L"page", project, L"remove", L"index"});
+    Succeed({L"page", project, L"add", L"index", L"--gallery", json});
+    const CString site = folder.File(L"out");
+    const HostRun run = RunHost({L"publish", project, site});
+    EXPECT_EQ(run.exitCode, 2u) << run.errors;
+    EXPECT_EQ(run.errors, "swhost: warning: 2 files the pages need are not in the site: " +
+                              ToUtf8(site + L"\\jquery.montage.min.js") + ", " +
+                              ToUtf8(site + L"\\colorbox\\images\\controls.png") + "\n");
+    EXPECT_TRUE(FileExists(site + L"\\colorbox\\jquery.colorbox-min.js"));
+}
+
 TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {
     Succeed({L"publish", project, folder.File(L"out"), L"--folders", L"js=scripts,jpg=pictures", L"--shared", L"./"});
     EXPECT_TRUE(FileExists(folder.File(L"out\\scripts\\jquery-1.12.4.min.js")));

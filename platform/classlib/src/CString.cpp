@@ -127,7 +127,8 @@ bool CString::IsEmpty() const noexcept {
 }
 
 void CString::Empty() noexcept {
-    m_text.clear();
+    // Frees the buffer, so an emptied text holds no memory.
+    std::wstring().swap(m_text);
 }
 
 wchar_t CString::GetAt(int index) const {

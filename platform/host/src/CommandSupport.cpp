@@ -92,6 +92,8 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
         WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
     if (!site.unpublishedPictures.empty())
         WriteErrorLine(L"swhost: warning: " + DescribeUnpublishedPictures(site.unpublishedPictures));
+    if (!site.missingFiles.empty())
+        WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(site.missingFiles));
     if (!site.Complete())
         host.exitCode = incompleteSiteExitCode;
     return site.pages;

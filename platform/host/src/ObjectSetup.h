@@ -2,6 +2,8 @@
 
 #include "Project.h"
 
+#include <span>
+
 // Gives every object what a host tells its objects: number, rectangle,
 // publish sub-folder table, root and shared folders. Called after loading
 // and whenever the project's pages or settings change.
@@ -13,5 +15,8 @@ void SetUpObjects(Project& project);
 // opens, and while the page is published: a project of thousands of pages
 // would otherwise hold a copy of the whole site for every gallery.
 void HandSiteStructure(const Project& project, const Page& page);
+// The same with only some of the project's pages: those that publishing
+// needs the objects to know of.
+void HandSiteStructure(std::span<const Page* const> pages, const Page& page);
 // Gives the page's objects an empty site structure again.
 void TakeSiteStructureBack(const Page& page);

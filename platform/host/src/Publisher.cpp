@@ -4,7 +4,9 @@
 #include "FolderOptions.h"
 #include "Fragments.h"
 #include "HostApplication.h"
+#include "GalleryEditing.h"
 #include "HostError.h"
+#include "IncludedFiles.h"
 #include "ObjectSetup.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
@@ -15,6 +17,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <set>
 #include <utility>
 
@@ -39,32 +42,34 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// The pages of each folder, to tell the pages whose objects hold a picture
-// named like a page beside theirs: only their objects are handed the site
-// structure, which is as long as the project has pages.
+// The pages of each folder, to tell which pages beside a page its objects'
+// pictures are named like: those pages alone are handed to the objects as
+// the site structure, so that handing it costs as much as the page has
+// pictures, not as the project has pages.
 class PageFiles {
 public:
     explicit PageFiles(const Project& project) {
         for (const Page& page : project.pages)
-            m_files.insert(Key(page, page.fileName));
+            m_files.emplace(Key(page, page.fileName), &page);
     }
 
-    bool AnyPictureNamedLikeOneBeside(const Page& page) const {
-        for (const PageObject& object : page.objects)
-            for (const CString& file : LocalPictures(*object.object))
-                if (m_files.count(Key(page, FileNamePart(file))) != 0)
-                    return true;
-        return false;
+    std::vector<const Page*> NamedByPictures(const Page& page) const {
+        std::vector<const Page*> named;
+        std::set<const Page*> listed;
+        for (const PageObject& object : page.objects) {
+            for (const CString& file : LocalPictures(*object.object)) {
+                const auto found = m_files.find(Key(page, FileNamePart(file)));
+                if (found != m_files.end() && listed.insert(found->second).second)
+                    named.push_back(found->second);
+            }
+        }
+        return named;
     }
 
 private:
-    static CString Key(const Page& page, const CString& name) {
-        CString key = page.folder + L"\\" + name;
-        key.MakeLower();
-        return key;
-    }
+    static CString Key(const Page& page, const CString& name) { return page.folder + L"\\" + name; }
 
-    std::set<CString> m_files;  // lower case: the folder, a backslash, the file name
+    std::map<CString, const Page*, FileSystemOrder> m_files;  // the folder, a backslash, the file name
 };
 
 struct Progress {
@@ -73,8 +78,22 @@ struct Progress {
     int total = 0;
 };
 
+// The installed lightbox package the gallery copies beside its page, if any.
+void ExpectLightboxFiles(const PageObject& object, const CString& pageFolder, const HostApplication& application,
+                         IncludedFiles& included) {
+    if (object.moduleFileName.CompareNoCase(galleryModule) != 0)
+        return;
+    const CString lightbox = ReadGallery(*object.object).lightbox;
+    if (!IsPlainFileName(lightbox))
+        return;
+    const CString installed = application.InstalledFile(L"lightbox\\") + lightbox + L"\\";
+    const DWORD attributes = GetFileAttributesW(installed);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        included.AddPackage(installed, pageFolder + lightbox + L"\\");
+}
+
 CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
-                    const PageFiles& pageFiles, Progress& progress) {
+                    const PageFiles& pageFiles, Progress& progress, IncludedFiles& included) {
     const PublishSettings& settings = project.publish;
     const CString pageFolder = PageFolderIn(siteFolder, page);
     // Beyond this the files below the page cannot be reached by their paths
@@ -89,23 +108,29 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     CreateFoldersBelow(siteFolder, page.folder);
     // The objects keep their pictures off the names of the pages they see
     // beside theirs, which are written after the pictures. Taken back after
-    // the page, so only one page's objects hold a copy of the whole site.
-    const bool handed = pageFiles.AnyPictureNamedLikeOneBeside(page);
+    // the page, so no object keeps a copy.
+    const std::vector<const Page*> named = pageFiles.NamedByPictures(page);
+    const bool handed = !named.empty();
     if (handed)
-        HandSiteStructure(project, page);
+        HandSiteStructure(named, page);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
         ObjectFragments fragments = CollectFragments(*object.object, includes);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
+        included.AddAddressedBy(placed.back().fragments.header, pageFolder);
+        ExpectLightboxFiles(object, pageFolder, application, included);
         object.object->CopyFiles(pageFolder, L"");
         progress.copied += static_cast<int>(LocalPictures(*object.object).size());
         progress.report(progress.copied, progress.total);
     }
     std::vector<CString> includeTags;
-    for (int i = 0; i < includes.GetSize(); ++i)
-        includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
+    for (int i = 0; i < includes.GetSize(); ++i) {
+        const CString address = PublishInclude(includes[i], pageFolder, settings, application);
+        included.AddAddressed(address, pageFolder);
+        includeTags.push_back(IncludeTag(address));
+    }
     if (handed)
         TakeSiteStructureBack(page);
     const CString path = pageFolder + page.fileName;
@@ -146,20 +171,27 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     PublishedSite site;
     report(0, progress.total);
     const PageFiles pageFiles(project);
+    IncludedFiles included;
     for (Page& page : project.pages)
-        site.pages.push_back(PublishPage(project, page, folder, application, pageFiles, progress));
+        site.pages.push_back(PublishPage(project, page, folder, application, pageFiles, progress, included));
     // Copies fail without a word from the objects: a picture that is not
     // there, a sub-folder that is a file, a target held open, a name that
     // names no file.
     PictureCheck check = CheckPublishedPictures(project, folder);
     site.missingPictures = std::move(check.missing);
     site.unpublishedPictures = std::move(check.unpublished);
+    site.missingFiles = included.Missing();
     return site;
 }
 
 CString DescribeMissingPictures(const std::vector<CString>& missing) {
     return DescribePictures(missing, L"%d picture is missing and was not published: ",
                             L"%d pictures are missing and were not published: ");
+}
+
+CString DescribeMissingFiles(const std::vector<CString>& missing) {
+    return DescribePictures(missing, L"%d file the pages need is not in the site: ",
+                            L"%d files the pages need are not in the site: ");
 }
 
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished) {

@@ -28,8 +28,13 @@ struct PublishedSite {
     std::vector<CString> missingPictures;
     // Each local picture that was there but did not reach the site, once.
     std::vector<CString> unpublishedPictures;
+    // Each script, style sheet or lightbox file a page needs that is not in
+    // the site, once, by full path.
+    std::vector<CString> missingFiles;
 
-    bool Complete() const noexcept { return missingPictures.empty() && unpublishedPictures.empty(); }
+    bool Complete() const noexcept {
+        return missingPictures.empty() && unpublishedPictures.empty() && missingFiles.empty();
+    }
 };
 
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
@@ -39,3 +44,5 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
 CString DescribeMissingPictures(const std::vector<CString>& missing);
 // The same about the pictures that did not reach the site.
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished);
+// The same about the other files the pages need.
+CString DescribeMissingFiles(const std::vector<CString>& missing);

@@ -38,6 +38,7 @@ public:
 
     int GetLength() const noexcept;
     bool IsEmpty() const noexcept;
+    // Makes the text empty and frees its buffer.
     void Empty() noexcept;
 
     wchar_t GetAt(int index) const;
