@@ -8,7 +8,10 @@
 
 #include <classlib/ModulePath.h>
 
+#include <GalleryEditing.h>
+#include <ModuleSet.h>
 #include <PathForms.h>
+#include <ProjectFile.h>
 #include <Utf8.h>
 
 #include <gtest/gtest.h>
@@ -145,7 +148,12 @@ TEST_F(CommandLineTest, ErrorsNameAPathOnceAsItWasTyped) {
         {{L"publish", project, FromUtf8(linuxJunk + "/out")},
          "swhost: cannot create the folder " + linuxJunk + "/out (system error 3: "},
         {{L"show", junk}, "swhost: " + ToUtf8(junk) + " is not a swhost project\n"},
+        // A folder typed with its closing backslash: the path below it keeps one.
+        {{L"publish", project, folder.File(L"outc\\")},
+         "swhost: cannot write " + ToUtf8(folder.File(L"outc\\index.html"))},
     };
+    CreateDirectoryW(folder.File(L"outc"), nullptr);
+    CreateDirectoryW(folder.File(L"outc\\index.html"), nullptr);
     for (const Case& c : cases) {
         const HostRun run = RunHost(c.arguments);
         EXPECT_NE(run.exitCode, 0u);
@@ -304,6 +312,35 @@ TEST_F(CommandLineTest, CollectLeavesUnrelatedFilesOfTheSameNameAlone) {
     Succeed({L"images", project, L"collect", target});
     EXPECT_EQ(Gallery(project)["images"][0], ToUtf8(target + L"\\a-3.jpg") + "||||");
     EXPECT_FALSE(FileExists(target + L"\\a-3-2.jpg"));
+}
+
+// A picture stored in another spelling of its path (Linux form, as gallery
+// JSON gave it as typed) that lies in the folder already is not copied again.
+TEST_F(CommandLineTest, CollectKnowsAPictureAlreadyInTheFolderHoweverItIsSpelled) {
+    const CString linuxPicture = LinuxPath(picture);
+    ASSERT_FALSE(linuxPicture.IsEmpty()) << "these tests run under Wine";
+    {
+        ModuleSet modules(AfxGetProgramFolder());
+        Project stored = LoadProject(project, modules);
+        GalleryRecord gallery = ReadGallery(*stored.ObjectAt(1).object);
+        gallery.images = {linuxPicture + L"|Kept|||"};
+        WriteGallery(*stored.ObjectAt(1).object, gallery);
+        SaveProject(project, stored);
+    }
+    Succeed({L"images", project, L"collect", LinuxPath(folder.Path())});
+    EXPECT_FALSE(FileExists(folder.File(L"a-2.jpg")));
+    EXPECT_EQ(Gallery(project)["images"], nlohmann::json::array({ToUtf8(picture) + "|Kept|||"}));
+}
+
+// Relative picture files in a gallery JSON are the JSON file's neighbours,
+// stored as full paths: publishing from another folder finds them.
+TEST_F(CommandLineTest, RelativePicturesOfAGalleryJsonAreTakenFromItsFolder) {
+    const CString json = folder.File(L"json\\gallery.json");
+    WriteFileBytes(json, R"({"images": ["pics/c.jpg|C|||", "..\\a.jpg||||", "http://pictures.invalid/w.jpg||||"]})");
+    Succeed({L"page", project, L"gallery", L"index", L"--gallery", json});
+    EXPECT_EQ(Gallery(project, 1)["images"],
+              nlohmann::json::array({ToUtf8(folder.File(L"json\\pics\\c.jpg")) + "|C|||", ToUtf8(picture) + "||||",
+                                     "http://pictures.invalid/w.jpg||||"}));
 }
 
 TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeName) {

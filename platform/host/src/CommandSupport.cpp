@@ -5,6 +5,7 @@
 #include "GalleryEditing.h"
 #include "GalleryJson.h"
 #include "HostError.h"
+#include "ImageFiles.h"
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
@@ -65,6 +66,8 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
     const nlohmann::json json = ParseJson(ReadWholeFile(path), path);
     const CString previousLightbox = gallery.lightbox;
     ApplyGalleryJson(gallery, json);
+    if (json.contains(imagesKey))
+        ResolvePictureFiles(gallery.images, FolderPart(path));
     FollowLightboxChoice(gallery, previousLightbox, json.contains("lightboxOptions"), application);
 }
 

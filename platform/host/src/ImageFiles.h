@@ -26,6 +26,10 @@ struct PictureTexts {
 CString ImageEntry(const CString& file, const PictureTexts& texts);
 // The file of an entry: the text before its first "|".
 CString EntryFile(const CString& entry);
+// Each entry's local file made a full path, a relative one taken from the
+// folder given (where the entries were written down), so that the entry
+// names the same picture whatever the current folder when it is published.
+void ResolvePictureFiles(std::vector<CString>& entries, const CString& folder);
 
 // A picture given by web address, as the module tells them apart: the text
 // holds "http://" or "https://" in any case.

@@ -38,7 +38,8 @@ void IncludedFiles::AddAddressedBy(const CString& head, const CString& pageFolde
         line.Trim();
         if (!IsFileTag(line))
             continue;
-        const CString address = line.Find(L"<script") == 0 ? AttributeValue(line, L"src") : AttributeValue(line, L"href");
+        const CString address =
+            line.Find(L"<script") == 0 ? AttributeValue(line, L"src") : AttributeValue(line, L"href");
         AddAddressed(address, pageFolder);
     }
 }

@@ -2,10 +2,13 @@
 
 #include "HostError.h"
 
+#include <classlib/ScopedHandle.h>
+
 #include <windows.h>
 
 #include <algorithm>
 #include <cwctype>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -91,8 +94,12 @@ CString InGivenForms(const CString& message, std::span<const CString> words) {
         const DWORD length = GetFullPathNameW(word, MAX_PATH, full, nullptr);
         CString resolved(full);
         resolved.TrimRight(L'\\');
-        if (length > 0 && length < MAX_PATH && resolved.GetLength() > 3 && resolved != word)
-            forms.push_back({resolved, word});
+        // Without its closing separator, as the resolved form is: the path
+        // below it brings its own.
+        CString given = word;
+        given.TrimRight(L"\\/");
+        if (length > 0 && length < MAX_PATH && resolved.GetLength() > 3 && resolved != word && !given.IsEmpty())
+            forms.push_back({resolved, given});
     }
     // The longest first, so a folder's form does not cut a path below it that was given too.
     std::stable_sort(forms.begin(), forms.end(),
@@ -150,6 +157,27 @@ bool IsSameOrBelow(const CString& folder, const CString& other) {
     return folder.GetLength() >= other.GetLength() &&
            CompareStringOrdinal(folder.GetString(), other.GetLength(), other.GetString(), other.GetLength(), TRUE) ==
                CSTR_EQUAL;
+}
+
+namespace {
+
+std::optional<BY_HANDLE_FILE_INFORMATION> FileIdentity(const CString& path) {
+    // No access asked: the file may be held open by others.
+    const CKernelHandle file(CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!file || !GetFileInformationByHandle(file.Get(), &information))
+        return std::nullopt;
+    return information;
+}
+
+}  // namespace
+
+bool IsSameFile(const CString& a, const CString& b) {
+    const auto first = FileIdentity(a);
+    const auto second = first ? FileIdentity(b) : std::nullopt;
+    return second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
+           first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
 }
 
 bool FileSystemOrder::operator()(const CString& a, const CString& b) const noexcept {

@@ -30,6 +30,7 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
         int index;
         CString from;
         CString name;
+        bool inPlace = false;  // the picture is the file in the folder already
     };
     std::vector<Move> moves;
     std::map<CString, CString> byName;  // lower-case file name to its source
@@ -42,14 +43,14 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
         const auto [known, added] = byName.emplace(Lower(name), file);
         if (!added && known->second.CompareNoCase(file) != 0)
             throw HostError(L"two pictures are named " + name + L": " + known->second + L" and " + file);
-        moves.push_back({i, file, name});
+        moves.push_back({i, file, name, IsSameFile(file, target + name)});
     }
     // A file already in the folder that is not the picture itself keeps its
     // name; the picture takes the first free numbered one, which is no other
     // picture's own name either.
     std::set<CString> numbered;  // lower-case
     for (Move& move : moves) {
-        if (move.from.CompareNoCase(target + move.name) == 0 || !Exists(target + move.name))
+        if (move.inPlace || !Exists(target + move.name))
             continue;
         for (int number = 2;; ++number) {
             const CString candidate = NumberedFileName(move.name, number);
@@ -65,7 +66,7 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
     for (const Move& move : moves) {
         const CString to = target + move.name;
         // Never over a file: the names were chosen free.
-        if (move.from.CompareNoCase(to) != 0 && !CopyFileW(move.from, to, TRUE))
+        if (!move.inPlace && !CopyFileW(move.from, to, TRUE))
             throw HostError(L"cannot copy " + move.from + L" into " + target + SystemErrorText(GetLastError()));
     }
     for (const Move& move : moves)
