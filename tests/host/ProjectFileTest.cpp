@@ -99,14 +99,15 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     EXPECT_EQ(third.rootFolder, L"Z:\\root\\");
     // Each page's objects get the addresses relative to their own page, the
     // names as typed (the module's reader takes no entities) and the
-    // addresses encoded as a URL path needs.
+    // addresses encoded as a URL path needs; their own page lists them.
     EXPECT_EQ(third.siteStructure,
               L"<site><page name=\"index\" url=\"../../index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-              L"<page name=\"More & pictures\" url=\"./More%20&%20pictures.html\"/></folder></folder></site>");
+              L"<page name=\"More & pictures\" url=\"./More%20&%20pictures.html\" objects=\"7\"/></folder></folder>"
+              L"</site>");
     for (const PageObject& first : loaded.pages[0].objects)
         EXPECT_EQ(AsFake(first.object).siteStructure,
-                  L"<site><page name=\"index\" url=\"./index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-                  L"<page name=\"More & pictures\" "
+                  L"<site><page name=\"index\" url=\"./index.html\" objects=\"1 2\"/><folder name=\"albums\"><folder "
+                  L"name=\"2024\"><page name=\"More & pictures\" "
                   L"url=\"./albums/2024/More%20&%20pictures.html\"/></folder></folder></site>");
 }
 

@@ -2,13 +2,12 @@
 
 #include "HostError.h"
 
-#include <classlib/ScopedHandle.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cwctype>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -154,34 +153,7 @@ bool IsFullFolderPath(const CString& path) {
 }
 
 bool IsSameOrBelow(const CString& folder, const CString& other) {
-    return folder.GetLength() >= other.GetLength() &&
-           CompareStringOrdinal(folder.GetString(), other.GetLength(), other.GetString(), other.GetLength(), TRUE) ==
-               CSTR_EQUAL;
-}
-
-namespace {
-
-std::optional<BY_HANDLE_FILE_INFORMATION> FileIdentity(const CString& path) {
-    // No access asked: the file may be held open by others.
-    const CKernelHandle file(CreateFileW(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!file || !GetFileInformationByHandle(file.Get(), &information))
-        return std::nullopt;
-    return information;
-}
-
-}  // namespace
-
-bool IsSameFile(const CString& a, const CString& b) {
-    const auto first = FileIdentity(a);
-    const auto second = first ? FileIdentity(b) : std::nullopt;
-    return second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
-           first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
-}
-
-bool FileSystemOrder::operator()(const CString& a, const CString& b) const noexcept {
-    return CompareStringOrdinal(a.GetString(), a.GetLength(), b.GetString(), b.GetLength(), TRUE) == CSTR_LESS_THAN;
+    return FileNameKey(folder.Left(other.GetLength())) == FileNameKey(other);
 }
 
 CString FolderPart(const CString& path) {

@@ -32,14 +32,6 @@ bool IsFullFolderPath(const CString& path);
 // The folder is the other one or lies below it, compared as the file system
 // compares names; both end with a backslash.
 bool IsSameOrBelow(const CString& folder, const CString& other);
-// Both paths name one existing file, as the file system identifies files
-// (its volume and number), whatever their spelling: under Wine C:\\x and
-// Z:\\...\\drive_c\\x are one file.
-bool IsSameFile(const CString& a, const CString& b);
-// Orders names as the file system compares them: ordinal, ignoring case.
-struct FileSystemOrder {
-    bool operator()(const CString& a, const CString& b) const noexcept;
-};
 // The text before and after the last backslash or slash.
 CString FolderPart(const CString& path);
 CString FileNamePart(const CString& path);

@@ -11,6 +11,7 @@
 #include "PathForms.h"
 
 #include <classlib/CArchive.h>
+#include <classlib/FileNameCase.h>
 #include <classlib/CArchiveException.h>
 #include <classlib/CMemoryException.h>
 
@@ -123,7 +124,7 @@ private:
         if (HoldsControlCharacter(page.title))
             Damaged(which + L"'s title holds a control character");
         // Two pages the file system takes for one file would overwrite each other.
-        if (!m_pageFiles.insert(page.folder + L"\\" + page.fileName).second)
+        if (!m_pageFiles.insert(FileNameKey(page.folder + L"\\" + page.fileName)).second)
             Damaged(which + L" is written to the file of an earlier page");
         int index = 0;
         for (DWORD_PTR left = ar.ReadCount(); left > 0; --left)
@@ -175,7 +176,7 @@ private:
     CString m_name;
     ObjectFactory& m_factory;
     int m_pageIndex = 0;
-    std::set<CString, FileSystemOrder> m_pageFiles;
+    std::set<CString> m_pageFiles;  // FileNameKey of the folder, a backslash, the file
     std::set<int> m_numbers;
     std::set<CString> m_htmlIds;
 };

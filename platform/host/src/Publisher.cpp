@@ -11,12 +11,16 @@
 #include "PageAssembly.h"
 #include "PathForms.h"
 #include "PublishedPictures.h"
+#include "SourceGuard.h"
 #include "WholeFiles.h"
 
 #include <classlib/CStringArray.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <utility>
@@ -42,35 +46,93 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// The pages of each folder, to tell which pages beside a page its objects'
-// pictures are named like: those pages alone are handed to the objects as
-// the site structure, so that handing it costs as much as the page has
-// pictures, not as the project has pages.
+// The pages and page folders of each folder, to tell the pages whose names
+// a page's pictures take where they land: those pages alone are handed to
+// the page's objects as the site structure, so that handing it costs as much
+// as the page has pictures, not as the project has pages. Without a root, a
+// picture lands in its page's folder, in the sub-folder for its extension;
+// with one, pictures of every page land below the root, which may be any
+// folder of the site. A page stands for its file and for each folder of its
+// path: the objects keep every name along a page's address.
 class PageFiles {
 public:
-    explicit PageFiles(const Project& project) {
-        for (const Page& page : project.pages)
-            m_files.emplace(Key(page, page.fileName), &page);
+    explicit PageFiles(const Project& project) : m_settings(project.publish) {
+        for (const Page& page : project.pages) {
+            m_files.try_emplace(Key(page.folder, page.fileName), &page);
+            m_names.try_emplace(Key(L"", page.fileName), &page);
+            // The page's folders are written where pictures may land too.
+            CString parent;
+            for (int start = 0; start >= 0;) {
+                const CString part = page.folder.Tokenize(L"\\", start);
+                if (start < 0)
+                    break;
+                m_files.try_emplace(Key(parent, part), &page);
+                m_names.try_emplace(Key(L"", part), &page);
+                parent += (parent.IsEmpty() ? L"" : L"\\") + part;
+            }
+        }
     }
 
+    // Each page once, in the order the pictures name them.
     std::vector<const Page*> NamedByPictures(const Page& page) const {
         std::vector<const Page*> named;
         std::set<const Page*> listed;
         for (const PageObject& object : page.objects) {
             for (const CString& file : LocalPictures(*object.object)) {
-                const auto found = m_files.find(Key(page, FileNamePart(file)));
-                if (found != m_files.end() && listed.insert(found->second).second)
-                    named.push_back(found->second);
+                const Page* landed = PageWhereItLands(page, FileNamePart(file));
+                if (landed != nullptr && listed.insert(landed).second)
+                    named.push_back(landed);
             }
         }
         return named;
     }
 
 private:
-    static CString Key(const Page& page, const CString& name) { return page.folder + L"\\" + name; }
+    const Page* PageWhereItLands(const Page& page, const CString& name) const {
+        if (!m_settings.rootFolder.IsEmpty())
+            return Find(m_names, Key(L"", name));
+        const CString subFolder = SubFolderFor(m_settings.subFolders, name);
+        CString folder = page.folder;
+        if (!subFolder.IsEmpty())
+            folder += (folder.IsEmpty() ? L"" : L"\\") + subFolder;
+        return Find(m_files, Key(folder, name));
+    }
 
-    std::map<CString, const Page*, FileSystemOrder> m_files;  // the folder, a backslash, the file name
+    using PageMap = std::map<CString, const Page*>;
+
+    static const Page* Find(const PageMap& pages, const CString& key) {
+        const auto found = pages.find(key);
+        return found == pages.end() ? nullptr : found->second;
+    }
+
+    static CString Key(const CString& folder, const CString& name) { return FileNameKey(folder + L"\\" + name); }
+
+    const PublishSettings& m_settings;
+    PageMap m_files;  // FileNameKey of the folder, a backslash, the file name: the first page there
+    PageMap m_names;  // FileNameKey of a backslash and the file name: the first page of that name
 };
+
+// Whether two objects of the page hold different pictures of one file name:
+// the objects then name their pictures together, which the site structure
+// lets them do.
+bool ObjectsShareAPictureName(const Page& page) {
+    if (page.objects.size() < 2)
+        return false;
+    struct Holder {
+        std::size_t object;
+        CString source;  // FileNameKey of the picture's path
+    };
+    std::map<CString, Holder> byName;  // by FileNameKey of the file name
+    for (std::size_t i = 0; i < page.objects.size(); ++i) {
+        for (const CString& file : LocalPictures(*page.objects[i].object)) {
+            const CString source = FileNameKey(file);
+            const auto [known, added] = byName.try_emplace(FileNameKey(FileNamePart(file)), Holder{i, source});
+            if (!added && known->second.object != i && known->second.source != source)
+                return true;
+        }
+    }
+    return false;
+}
 
 struct Progress {
     const ProgressCallback& report;
@@ -106,17 +168,20 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     }
     CreateFolders(siteFolder);
     CreateFoldersBelow(siteFolder, page.folder);
-    // The objects keep their pictures off the names of the pages they see
-    // beside theirs, which are written after the pictures. Taken back after
-    // the page, so no object keeps a copy.
-    const std::vector<const Page*> named = pageFiles.NamedByPictures(page);
-    const bool handed = !named.empty();
+    // The objects keep their pictures off the names of the pages written
+    // where the pictures land, after them, and off each other's: they are
+    // told of those pages and of their own. Taken back after the page, so
+    // no object keeps a copy.
+    std::vector<const Page*> named = pageFiles.NamedByPictures(page);
+    const bool handed = !named.empty() || ObjectsShareAPictureName(page);
+    if (handed && std::find(named.begin(), named.end(), &page) == named.end())
+        named.push_back(&page);
     if (handed)
         HandSiteStructure(named, page);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
-        ObjectFragments fragments = CollectFragments(*object.object, includes);
+        ObjectFragments fragments = CollectFragments(*object.object, includes, pageFolder);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
         included.AddAddressedBy(placed.back().fragments.header, pageFolder);
@@ -168,6 +233,7 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)
             progress.total += static_cast<int>(LocalPictures(*object.object).size());
+    RefuseOverwritingOtherPagesPictures(project, folder);
     PublishedSite site;
     report(0, progress.total);
     const PageFiles pageFiles(project);

@@ -49,9 +49,20 @@ std::vector<FolderNode> FolderTree(std::span<const Page* const> pages) {
 // Names as typed: the objects' reader takes every character between the
 // quotes as it stands, entities included. A page name holds no quote or
 // angle bracket (no file name can), and an address holds none once encoded.
+// The holder's element names its objects by number, in the page's order:
+// the objects of one page name their pictures together, so that pictures of
+// two galleries that share a file name are published as two files.
 void WritePages(const FolderNode& node, const Page& holder, CString& xml) {
-    for (const Page* page : node.pages)
-        xml += L"<page name=\"" + page->name + L"\" url=\"" + PageLink(holder, *page) + L"\"/>";
+    for (const Page* page : node.pages) {
+        xml += L"<page name=\"" + page->name + L"\" url=\"" + PageLink(holder, *page) + L"\"";
+        if (page == &holder) {
+            xml += L" objects=\"";
+            for (const PageObject& object : page->objects)
+                xml.AppendFormat(&object == &page->objects.front() ? L"%d" : L" %d", object.number);
+            xml += L"\"";
+        }
+        xml += L"/>";
+    }
 }
 
 }  // namespace
