@@ -9,6 +9,7 @@
 #include <classlib/ModulePath.h>
 
 #include <GalleryEditing.h>
+#include <GalleryRecord.h>
 #include <ModuleSet.h>
 #include <PathForms.h>
 #include <ProjectFile.h>
@@ -69,6 +70,10 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
     WriteFileBytes(nulTitle, R"({"images": ["a.jpg|ti\u0000tle|||"]})");
     const CString nulLabel = folder.File(L"nul-label.json");
     WriteFileBytes(nulLabel, R"({"loadMoreLabel": "More\u0000"})");
+    const CString nulArchive = folder.File(L"nul-target.bin");
+    GalleryRecord stored;
+    stored.images = {picture + CString(L"||||_\0blank", 11)};
+    WriteFileBytes(nulArchive, stored.ToBytes());
     struct Case {
         std::vector<CString> arguments;
         const char* words;
@@ -123,6 +128,8 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
          "the gallery JSON: picture 1's title holds the control character U+0000"},
         {{L"page", project, L"add", L"p", L"--gallery", nulLabel},
          "the gallery JSON: loadMoreLabel holds the control character U+0000"},
+        {{L"archive", L"import", project, L"--object", L"1", nulArchive},
+         "the imported gallery: picture 1's target holds the control character U+0000"},
         // The user's own line breaks do not split the error line.
         {{L"set", project, L"two\nlines=1"}, "unknown gallery field 'two\\nlines'"},
         {{}, "no command given"},
