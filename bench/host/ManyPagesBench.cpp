@@ -1,11 +1,12 @@
-// Publishing a site of many pages, one gallery each and one picture in each
-// gallery: first plain pictures (p1.jpg on page p1), then pictures named
-// like the page beside the gallery's (p2.html on page p1), which publishing
-// keeps off the page's name by telling that gallery of the page. Prints the
-// time of each, the memory the process holds once each is published (the
-// project still open), and the named pictures' time against the plain ones':
-// the aim is at most twice, whatever the number of pages. The number of
-// pages may be given (default 4,000).
+// Publishing a site of many pages, two to a folder, one gallery and one
+// picture in each gallery: first plain pictures (a.jpg on page a), then
+// pictures named like the other page of the folder (b.html on page a),
+// which publishing keeps off that page's name by telling the gallery of the
+// page. Small folders keep Wine's cost of creating files in a crowded folder
+// out of the figure. Prints the time of each, the memory the process holds
+// once each is published (the project still open), and the named pictures'
+// time against the plain ones': the aim is at most twice, whatever the
+// number of pages. The number of pages may be given (default 4,000).
 #include "FigureLine.h"
 #include "FileTree.h"
 
@@ -33,18 +34,22 @@ CString Numbered(const wchar_t* format, int number) {
     return text;
 }
 
-// Page pi holds the picture the format names for i, or for the next page.
-Project ManyPages(ModuleSet& modules, const CString& sources, int pages, const wchar_t* pictureFormat, bool next) {
+// Pages a and b in each folder fN; a holds a.jpg or b.html, b holds b.jpg or
+// a.html.
+Project ManyPages(ModuleSet& modules, const CString& sources, int pages, bool named) {
     Project project;
-    for (int i = 1; i <= pages; ++i) {
+    for (int i = 0; i < pages; ++i) {
+        const bool first = i % 2 == 0;
         Page& page = project.pages.emplace_back();
-        page.name = Numbered(L"p%d", i);
+        page.name = first ? L"a" : L"b";
         page.fileName = page.name + L".html";
-        PageObject& placed = page.objects.emplace_back(NewGalleryObject(modules, i, newGalleryRect));
+        page.folder = Numbered(L"f%d", i / 2);
+        PageObject& placed = page.objects.emplace_back(NewGalleryObject(modules, i + 1, newGalleryRect));
         GalleryRecord gallery;
-        gallery.id = i;
+        gallery.id = i + 1;
         gallery.lightbox = L"(none)";
-        gallery.images = {sources + Numbered(pictureFormat, next ? i % pages + 1 : i) + L"|||||"};
+        const CString picture = named ? (first ? L"b.html" : L"a.html") : page.name + L".jpg";
+        gallery.images = {sources + picture + L"|||||"};
         WriteGallery(*placed.object, gallery);
     }
     SetUpObjects(project);
@@ -81,20 +86,16 @@ int wmain(int argc, wchar_t** argv) {
     HostApplication application{AfxGetProgramFolder()};
     ModuleSet modules{application.ProgramFolder()};
     const CString sources = folder.File(L"sources\\");
-    for (int i = 1; i <= pages; ++i) {
-        WriteFileBytes(sources + Numbered(L"p%d.jpg", i), "\xFF\xD8\xFF");
-        WriteFileBytes(sources + Numbered(L"p%d.html", i), "\xFF\xD8\xFF");
-    }
+    for (const wchar_t* picture : {L"a.jpg", L"b.jpg", L"a.html", L"b.html"})
+        WriteFileBytes(sources + picture, "\xFF\xD8\xFF");
     Run plain;
     {
-        // p1 holds p1.jpg: no picture is named like a page.
-        Project project = ManyPages(modules, sources, pages, L"p%d.jpg", false);
+        Project project = ManyPages(modules, sources, pages, false);
         plain = Publish(project, folder.File(L"plain"), application);
     }
     Run named;
     {
-        // p1 holds p2.html, the file of the page beside it.
-        Project project = ManyPages(modules, sources, pages, L"p%d.html", true);
+        Project project = ManyPages(modules, sources, pages, true);
         named = Publish(project, folder.File(L"named"), application);
     }
     std::printf("%d pages, plain pictures: %.0f ms, %zu MB held\n", pages, plain.milliseconds, plain.heldBytes >> 20);

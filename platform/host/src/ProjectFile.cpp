@@ -11,9 +11,9 @@
 #include "PathForms.h"
 
 #include <classlib/CArchive.h>
-#include <classlib/FileNameCase.h>
 #include <classlib/CArchiveException.h>
 #include <classlib/CMemoryException.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
