@@ -6,6 +6,7 @@
 #include "GalleryJson.h"
 #include "HostError.h"
 #include "ImageFiles.h"
+#include "LightboxCatalogue.h"
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
@@ -65,9 +66,13 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
     const CString path = FullWindowsPath(given);
     const nlohmann::json json = ParseJson(ReadWholeFile(path), path);
     const CString previousLightbox = gallery.lightbox;
-    ApplyGalleryJson(gallery, json);
-    if (json.contains(imagesKey))
-        ResolvePictureFiles(gallery.images, FolderPart(path));
+    try {
+        ApplyGalleryJson(gallery, json, InstalledLightboxPackages(application));
+        if (json.contains(imagesKey))
+            ResolvePictureFiles(gallery.images, FolderPart(path));
+    } catch (const HostError& error) {
+        throw HostError(error.Message() + L" (in " + given + L")");
+    }
     FollowLightboxChoice(gallery, previousLightbox, json.contains("lightboxOptions"), application);
 }
 
@@ -81,7 +86,8 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
 }
 
-std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, HostContext& host) {
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
+                                            HostContext& host) {
     PublishedSite site;
     {
         ProgressLine line;
@@ -92,11 +98,13 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
         });
     }
     if (!site.missingPictures.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeMissingPictures(PathsForDisplay(site.missingPictures, linuxForm)));
     if (!site.unpublishedPictures.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeUnpublishedPictures(site.unpublishedPictures));
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeUnpublishedPictures(PathsForDisplay(site.unpublishedPictures, linuxForm)));
     if (!site.missingFiles.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(site.missingFiles));
+        WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(PathsForDisplay(site.missingFiles, linuxForm)));
     if (!site.Complete())
         host.exitCode = incompleteSiteExitCode;
     return site.pages;

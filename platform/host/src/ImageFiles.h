@@ -2,6 +2,7 @@
 
 #include <classlib/CString.h>
 
+#include <cstddef>
 #include <vector>
 
 // The picture entries for files and folders named on a command line: a file
@@ -30,6 +31,9 @@ CString EntryFile(const CString& entry);
 // folder given (where the entries were written down), so that the entry
 // names the same picture whatever the current folder when it is published.
 void ResolvePictureFiles(std::vector<CString>& entries, const CString& folder);
+
+// "1 picture", "3 pictures": how the commands count them.
+CString PictureCount(std::size_t count);
 
 // A picture given by web address, as the module tells them apart: the text
 // holds "http://" or "https://" in any case.
