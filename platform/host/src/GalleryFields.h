@@ -25,7 +25,8 @@ enum class FieldValues {
 // The gallery's fields by their names: the object's number (id) and the
 // thirty settings, in the order the module stores them, each with its
 // meaning and its values. The image list is not among them; it has its own
-// commands and JSON key.
+// commands and JSON key. The module keeps the same fields in its own table,
+// which this one may not include: field_table_tests holds the two together.
 struct GalleryField {
     const char* name;
     std::variant<int GalleryRecord::*, COLORREF GalleryRecord::*, CString GalleryRecord::*> member;
