@@ -263,8 +263,8 @@ export class Gallery {
   /**
    * Places rows from `fromRow` on (all of them if the width changed), then
    * follows the width change the layout may have caused (see
-   * ScrollbarBounce). `box` is the container's, if the caller has just
-   * measured it; `reach` as for place().
+   * ScrollbarBounce), and reports each layout made. `box` is the
+   * container's, if the caller has just measured it; `reach` as for place().
    */
   refresh(fromRow, box = measureContainer(this.el), reach = Infinity) {
     if (box.width < 1) {
@@ -277,8 +277,8 @@ export class Gallery {
     const whole = this.stale || box.width !== this.plan.width;
     this.stale = false;
     this.box = box;
-    this.place(box.width, whole ? 0 : fromRow, reach);
-    this.bounce.settle(this.el, this.plan.width, (width) => this.place(width, 0));
+    this.progress.report(this.place(box.width, whole ? 0 : fromRow, reach));
+    this.bounce.settle(this.el, this.plan.width, (width) => this.progress.report(this.place(width, 0)));
   }
 
   /**
@@ -287,6 +287,8 @@ export class Gallery {
    * sets the container's height: the rows above `fromRow` are not touched.
    * With a `reach`, only the rows down to that offset are sure to be laid
    * out (see RowPlan.lay) and the height is reckoned for the rest meanwhile.
+   *
+   * @returns {import('./row-plan.mjs').LayoutInfo} what the layout made
    */
   place(width, fromRow, reach = Infinity) {
     const first = this.plan.firstPicture(fromRow);
@@ -294,7 +296,7 @@ export class Gallery {
     this.style(first, this.plan.laidOut());
     this.setHeight();
     this.attach();
-    this.progress.report(info);
+    return info;
   }
 
   /** Sets the container's height to hold the rows. */
