@@ -1,6 +1,6 @@
 // The pictures of one gallery in order: each child with its wrapper and
 // image, and the proportions the layout reads, kept in step; and the
-// listeners that notice when a picture still loading gets its real shape.
+// listener that notices when a picture still loading gets its real shape.
 
 import { pictureRatio } from './picture-ratio.mjs';
 
@@ -9,17 +9,26 @@ import { pictureRatio } from './picture-ratio.mjs';
  * @property {Element} child the container's child
  * @property {HTMLElement | null} wrapper its wrapper; null while it waits for one
  * @property {HTMLImageElement | null} img its first image, the child itself if it is one
- * @property {(() => void) | null} settled the image's load and error listener while it loads
  */
 
 export class GalleryPictures {
   /** @param {() => void} onRatioChange called when a picture's proportions changed once it loaded */
   constructor(onRatioChange) {
-    this.onRatioChange = onRatioChange;
     /** @type {Picture[]} */
     this.items = [];
     /** width / height of each picture, as the layout reads them */
     this.ratios = [];
+    this.loading = new Map(); // index of each image still loading, by image
+    // One listener for every image: a gallery may have thousands loading.
+    this.settled = (event) => {
+      const img = event.currentTarget;
+      const index = this.loading.get(img);
+      this.unlisten(img);
+      const ratio = pictureRatio(img);
+      if (ratio === this.ratios[index]) return;
+      this.ratios[index] = ratio;
+      onRatioChange();
+    };
   }
 
   get count() {
@@ -29,30 +38,22 @@ export class GalleryPictures {
   /** Appends `child` as the last picture. */
   add(child) {
     const img = child.matches('img') ? child : child.querySelector('img');
-    const index = this.items.length;
-    const item = { child, wrapper: null, img, settled: null };
-    this.items.push(item);
+    this.items.push({ child, wrapper: null, img });
     this.ratios.push(pictureRatio(img));
     if (!img || img.complete) return;
-    item.settled = () => {
-      this.unlisten(item);
-      const ratio = pictureRatio(img);
-      if (ratio === this.ratios[index]) return;
-      this.ratios[index] = ratio;
-      this.onRatioChange();
-    };
-    img.addEventListener('load', item.settled);
-    img.addEventListener('error', item.settled);
+    this.loading.set(img, this.items.length - 1);
+    img.addEventListener('load', this.settled);
+    img.addEventListener('error', this.settled);
   }
 
-  unlisten(item) {
-    item.img.removeEventListener('load', item.settled);
-    item.img.removeEventListener('error', item.settled);
-    item.settled = null;
+  unlisten(img) {
+    img.removeEventListener('load', this.settled);
+    img.removeEventListener('error', this.settled);
+    this.loading.delete(img);
   }
 
   /** Stops listening to the pictures still loading. */
   release() {
-    for (const item of this.items) if (item.settled) this.unlisten(item);
+    for (const img of this.loading.keys()) this.unlisten(img);
   }
 }
