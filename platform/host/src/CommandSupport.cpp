@@ -49,6 +49,12 @@ Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFold
     return project;
 }
 
+CString LanguageOption(const CString& given) {
+    if (!IsLanguageTag(given))
+        throw HostError(L"'" + given + L"' is not a language tag (en, de, pt-BR, zh-Hant...)");
+    return given;
+}
+
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery) {
     WriteGallery(*placed.object, gallery);
     placed.number = gallery.id;

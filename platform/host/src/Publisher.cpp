@@ -109,8 +109,8 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     if (handed)
         TakeSiteStructureBack(page);
     const CString path = pageFolder + page.fileName;
-    const std::string html =
-        AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
+    const PageShell shell{page.title.IsEmpty() ? page.name : page.title, project.language, page.header, page.footer};
+    const std::string html = AssemblePage(shell, includeTags, placed);
     WriteWholeFile(path, html.data(), html.size());
     return path;
 }
