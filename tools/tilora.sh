@@ -6,6 +6,7 @@
 #   tools/tilora.sh test    ... and run every test (Wine, Xvfb, Chromium)
 #   tools/tilora.sh demo    ... and publish the demo gallery
 #   tools/tilora.sh bench   ... and run the benchmarks
+#   tools/tilora.sh bench pageload [--baseline EXE|DIR] [--limit S]  ... and time pages on a throttled line
 #   tools/tilora.sh edit PROJECT [--object N]  ... and edit a gallery on your display
 #   tools/tilora.sh screenshots  ... and remake the README's pictures
 #   tools/tilora.sh installer    ... and print the path of Tilora-Setup.exe
@@ -145,14 +146,20 @@ case "$job" in
     # Every benchmark's output is also kept, for the closing table of figures.
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
-    {
-      # Benchmarks that lay out packages of their own sit in folders beside bin/.
-      for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
-        [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
-      done
-      TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
-      node "$root/bench/montage/run.mjs"
-    } | tee "$log"
+    if [ "${1:-}" = pageload ]; then
+      # Minutes of throttled page loads: a job of its own.
+      shift
+      TILORA_BUILD="$build" node "$root/bench/pageload/run.mjs" "$@" | tee "$log"
+    else
+      {
+        # Benchmarks that lay out packages of their own sit in folders beside bin/.
+        for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
+          [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
+        done
+        TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
+        node "$root/bench/montage/run.mjs"
+      } | tee "$log"
+    fi
     node "$root/bench/figures-table.mjs" <"$log"
     ;;
   screenshots)
