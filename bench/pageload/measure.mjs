@@ -3,7 +3,7 @@
 // quiet for a while (or a time limit); then, unthrottled, what the lightbox
 // shows, how the sideways portrait stands, and what axe-core finds.
 
-import { readFileSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { AxeBuilder } from '@axe-core/playwright';
@@ -25,9 +25,11 @@ export const WINDOWS = [
 
 // Bytes as the browser received them (encoded, with headers), each at its time
 // in milliseconds since the epoch; and whether a request is open.
-function watchNetwork(cdp) {
+function watchNetwork(cdp, sizeOf) {
   const received = [];
   const open = new Map();
+  // Each file the page asked for, with its size on the server and when it arrived.
+  const requests = new Map();
   let offset = null;
   let lastActivity = Date.now();
   const at = (timestamp) => timestamp * 1000 + offset;
@@ -36,6 +38,9 @@ function watchNetwork(cdp) {
     // Monotonic event times to the epoch, from the first request's pair.
     if (offset === null) offset = event.wallTime * 1000 - event.timestamp * 1000;
     open.set(event.requestId, 0);
+    const address = new URL(event.request.url);
+    if (address.protocol === 'http:')
+      requests.set(event.requestId, { file: decodeURIComponent(address.pathname.split('/').pop()), length: sizeOf(address), done: null });
     activity();
   });
   cdp.on('Network.dataReceived', (event) => {
@@ -48,6 +53,7 @@ function watchNetwork(cdp) {
     const counted = open.get(event.requestId) ?? 0;
     if (event.encodedDataLength > counted) received.push([at(event.timestamp), event.encodedDataLength - counted]);
     open.delete(event.requestId);
+    if (requests.has(event.requestId)) requests.get(event.requestId).done = at(event.timestamp);
     activity();
   });
   cdp.on('Network.loadingFailed', (event) => {
@@ -58,6 +64,7 @@ function watchNetwork(cdp) {
     quiet: () => open.size === 0 && Date.now() - lastActivity >= QUIET_MS,
     bytesBy: (epochMs) => received.reduce((sum, [time, bytes]) => (time <= epochMs ? sum + bytes : sum), 0),
     bytes: () => received.reduce((sum, [, bytes]) => sum + bytes, 0),
+    requests: () => [...requests.values()],
   };
 }
 
@@ -86,7 +93,8 @@ function lightboxPicture() {
   return img ? { naturalWidth: img.naturalWidth, src: decodeURIComponent(img.currentSrc.split('/').pop()) } : null;
 }
 
-export async function measurePage(browser, url, window, { limitMs, portrait }) {
+// The site's folder gives the size of each file the page asks for.
+export async function measurePage(browser, url, window, { limitMs, portrait, site }) {
   const context = await browser.newContext(window.context);
   try {
     const page = await context.newPage();
@@ -96,7 +104,13 @@ export async function measurePage(browser, url, window, { limitMs, portrait }) {
     await cdp.send('Network.enable');
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     await cdp.send('Network.emulateNetworkConditions', LINE);
-    const network = watchNetwork(cdp);
+    const network = watchNetwork(cdp, (address) => {
+      try {
+        return statSync(path.join(site, decodeURIComponent(address.pathname))).size;
+      } catch {
+        return 0;
+      }
+    });
 
     const start = Date.now();
     await page.goto(url, { waitUntil: 'commit' });
@@ -114,10 +128,13 @@ export async function measurePage(browser, url, window, { limitMs, portrait }) {
       bytesByFirstScreen: firstScreen === null ? bytes : network.bytesBy(origin + firstScreen),
       bytesWithoutScroll: bytes,
       cls: cumulativeLayoutShift(shifts),
+      // What the page asked for without scrolling, finished or not, largest first.
+      responses: network.requests().sort((a, b) => b.length - a.length),
+      screenEpoch: firstScreen === null ? null : origin + firstScreen,
     };
 
     await cdp.send('Network.emulateNetworkConditions', UNTHROTTLED);
-    const tile = page.locator(`.am-wrapper:has(a[href$="${portrait}"]) img`);
+    const tile = page.locator(`.am-wrapper a[href$="${portrait}"] img`);
     await page.waitForFunction((name) => {
       const img = document.querySelector(`.am-wrapper a[href$="${name}"] img`);
       return img && img.complete && img.naturalWidth > 0 && img.getBoundingClientRect().width > 0;

@@ -22,7 +22,7 @@ import { parseArgs } from 'node:util';
 import { launchChromium } from '../../tests/montage/helpers/chromium.mjs';
 import { buildDir } from '../../tests/e2e/support/host.mjs';
 import { serveFolder } from '../../tests/e2e/support/server.mjs';
-import { measurePage, WINDOWS } from './measure.mjs';
+import { LINE, measurePage, WINDOWS } from './measure.mjs';
 import { PHOTO_WIDTH, SIDEWAYS_INDEX, photoName, photographs } from './photographs.mjs';
 import { PAGES, siteFrom } from './site.mjs';
 
@@ -64,6 +64,13 @@ const FIGURES = [
     met: (r) => r.settled && r.bytesWithoutScroll <= 8 * MB,
   },
   {
+    name: 'requested without scrolling',
+    text: (r) => `${megabytes(r.responses.reduce((sum, x) => sum + x.length, 0))} in ${r.responses.length} files`,
+    value: (r) => r.responses.reduce((sum, x) => sum + x.length, 0),
+    aim: () => '',
+    met: () => true,
+  },
+  {
     name: 'cumulative layout shift',
     text: (r) => r.cls.toFixed(3),
     value: (r) => r.cls,
@@ -93,6 +100,22 @@ const FIGURES = [
   },
 ];
 
+// Where the bytes went: the originals and the other files the page asked
+// for, and how many of each had arrived by the first complete screen.
+function describeResponses(result) {
+  const original = (x) => /^photo-\d{3}(-portrait)?\.jpg$/.test(x.file);
+  const by = (x) => result.screenEpoch !== null && x.done !== null && x.done <= result.screenEpoch;
+  const part = (label, list) => {
+    const sum = list.reduce((total, x) => total + x.length, 0);
+    return `${list.length} ${label} (${megabytes(sum)}), ${list.filter(by).length} of them by the first complete screen`;
+  };
+  const largest = result.responses.slice(0, 3).map((x) => `${x.file} ${megabytes(x.length)}`).join(', ');
+  const asked = result.responses.reduce((total, x) => total + x.length, 0);
+  return `asked for ${part('originals', result.responses.filter(original))}; ` +
+    `${part('other files', result.responses.filter((x) => !original(x)))}; largest: ${largest}; ` +
+    `the line takes ${(asked / LINE.downloadThroughput).toFixed(0)} s to bring all that was asked for`;
+}
+
 async function measureOutput(label, given, browser, photos, work) {
   const site = await siteFrom(given, photos.files, mkdtempSync(path.join(work, 'site-')));
   const server = await serveFolder(site);
@@ -100,9 +123,10 @@ async function measureOutput(label, given, browser, photos, work) {
   try {
     for (const page of PAGES) {
       for (const window of WINDOWS) {
-        const result = await measurePage(browser, server.url(page.file), window, { limitMs, portrait: photoName(SIDEWAYS_INDEX) });
+        const result = await measurePage(browser, server.url(page.file), window, { limitMs, portrait: photoName(SIDEWAYS_INDEX), site });
         results.set(`${page.name}|${window.name}`, result);
         console.log(`${label}, ${page.name}, ${window.name}: ${FIGURES.map((f) => `${f.name} ${f.text(result)}`).join('; ')}`);
+        console.log(`  ${describeResponses(result)}`);
       }
     }
   } finally {
