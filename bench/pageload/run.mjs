@@ -100,10 +100,12 @@ const FIGURES = [
   },
 ];
 
-// Where the bytes went: the originals and the other files the page asked
-// for, and how many of each had arrived by the first complete screen.
+// Where the bytes went: the originals, other pictures (resized copies) and
+// the other files the page asked for, and how many of each had arrived by
+// the first complete screen.
 function describeResponses(result) {
   const original = (x) => /^photo-\d{3}(-portrait)?\.jpg$/.test(x.file);
+  const picture = (x) => /\.(jpe?g|png|gif|webp|avif)$/i.test(x.file);
   const by = (x) => result.screenEpoch !== null && x.done !== null && x.done <= result.screenEpoch;
   const part = (label, list) => {
     const sum = list.reduce((total, x) => total + x.length, 0);
@@ -112,7 +114,8 @@ function describeResponses(result) {
   const largest = result.responses.slice(0, 3).map((x) => `${x.file} ${megabytes(x.length)}`).join(', ');
   const asked = result.responses.reduce((total, x) => total + x.length, 0);
   return `asked for ${part('originals', result.responses.filter(original))}; ` +
-    `${part('other files', result.responses.filter((x) => !original(x)))}; largest: ${largest}; ` +
+    `${part('other pictures', result.responses.filter((x) => picture(x) && !original(x)))}; ` +
+    `${part('other files', result.responses.filter((x) => !picture(x)))}; largest: ${largest}; ` +
     `the line takes ${(asked / LINE.downloadThroughput).toFixed(0)} s to bring all that was asked for`;
 }
 
