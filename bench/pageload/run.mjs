@@ -11,9 +11,11 @@
 // and axe-core's serious and critical findings. Each figure is printed
 // beside its aim, and beside today's output when --baseline names it.
 //   node bench/pageload/run.mjs [--ours EXE|DIR] [--baseline EXE|DIR] [--limit S]
+//                               [--pages all,paged] [--windows desktop,phone]
 // EXE is a build's bin/swhost.exe, which publishes the site; DIR a site it
 // published already (index.html and paged.html). --ours defaults to the
-// swhost.exe of TILORA_BUILD (or build/).
+// swhost.exe of TILORA_BUILD (or build/). A case still loading at the limit
+// (60 s) shows what it had by then.
 
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
@@ -31,8 +33,12 @@ const { values: args } = parseArgs({
     ours: { type: 'string', default: path.join(buildDir, 'bin', 'swhost.exe') },
     baseline: { type: 'string' },
     limit: { type: 'string', default: '60' },
+    pages: { type: 'string', default: 'all,paged' },
+    windows: { type: 'string', default: 'desktop,phone' },
   },
 });
+const pages = PAGES.filter((page) => args.pages.split(',').includes(page.key));
+const windows = WINDOWS.filter((window) => args.windows.split(',').includes(window.name));
 const limitMs = Number(args.limit) * 1000;
 
 const MB = 1e6;
@@ -124,8 +130,8 @@ async function measureOutput(label, given, browser, photos, work) {
   const server = await serveFolder(site);
   const results = new Map();
   try {
-    for (const page of PAGES) {
-      for (const window of WINDOWS) {
+    for (const page of pages) {
+      for (const window of windows) {
         const result = await measurePage(browser, server.url(page.file), window, { limitMs, portrait: photoName(SIDEWAYS_INDEX), site });
         results.set(`${page.name}|${window.name}`, result);
         console.log(`${label}, ${page.name}, ${window.name}: ${FIGURES.map((f) => `${f.name} ${f.text(result)}`).join('; ')}`);
@@ -147,8 +153,8 @@ try {
   const ours = await measureOutput('this build', args.ours, browser, photos, work);
 
   const rows = [];
-  for (const page of PAGES) {
-    for (const window of WINDOWS) {
+  for (const page of pages) {
+    for (const window of windows) {
       const key = `${page.name}|${window.name}`;
       for (const figure of FIGURES) {
         const mine = ours.get(key);

@@ -7,8 +7,8 @@ import path from 'node:path';
 import { hostOf } from '../../tests/e2e/support/host.mjs';
 
 export const PAGES = [
-  { name: 'all on one page', file: 'index.html', perPage: 0 },
-  { name: '24 per page', file: 'paged.html', perPage: 24 },
+  { key: 'all', name: 'all on one page', file: 'index.html', perPage: 0 },
+  { key: 'paged', name: '24 per page', file: 'paged.html', perPage: 24 },
 ];
 
 // Titles give every picture's link a name, as a published gallery's have.
