@@ -94,7 +94,9 @@ function lightboxPicture() {
 }
 
 // The site's folder gives the size of each file the page asks for.
-export async function measurePage(browser, url, window, { limitMs, portrait, site }) {
+// With shot, the window as the visitor sees it at the end of the throttled
+// load is saved to that file.
+export async function measurePage(browser, url, window, { limitMs, portrait, site, shot }) {
   const context = await browser.newContext(window.context);
   try {
     const page = await context.newPage();
@@ -133,6 +135,7 @@ export async function measurePage(browser, url, window, { limitMs, portrait, sit
       screenEpoch: firstScreen === null ? null : origin + firstScreen,
     };
 
+    if (shot) await page.screenshot({ path: shot });
     await cdp.send('Network.emulateNetworkConditions', UNTHROTTLED);
     const tile = page.locator(`.am-wrapper a[href$="${portrait}"] img`);
     await page.waitForFunction((name) => {

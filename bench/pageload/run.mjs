@@ -11,11 +11,12 @@
 // and axe-core's serious and critical findings. Each figure is printed
 // beside its aim, and beside today's output when --baseline names it.
 //   node bench/pageload/run.mjs [--ours EXE|DIR] [--baseline EXE|DIR] [--limit S]
-//                               [--pages all,paged] [--windows desktop,phone]
+//                               [--pages all,paged] [--windows desktop,phone] [--shots DIR]
 // EXE is a build's bin/swhost.exe, which publishes the site; DIR a site it
 // published already (index.html and paged.html). --ours defaults to the
 // swhost.exe of TILORA_BUILD (or build/). A case still loading at the limit
-// (60 s) shows what it had by then.
+// (60 s) shows what it had by then. --shots saves each window as the load
+// left it.
 
 import { mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
@@ -35,6 +36,7 @@ const { values: args } = parseArgs({
     limit: { type: 'string', default: '60' },
     pages: { type: 'string', default: 'all,paged' },
     windows: { type: 'string', default: 'desktop,phone' },
+    shots: { type: 'string' },
   },
 });
 const pages = PAGES.filter((page) => args.pages.split(',').includes(page.key));
@@ -132,7 +134,8 @@ async function measureOutput(label, given, browser, photos, work) {
   try {
     for (const page of pages) {
       for (const window of windows) {
-        const result = await measurePage(browser, server.url(page.file), window, { limitMs, portrait: photoName(SIDEWAYS_INDEX), site });
+        const shot = args.shots && path.join(args.shots, `${label}-${page.key}-${window.name}.png`.replace(/[^\w.-]+/g, '-'));
+        const result = await measurePage(browser, server.url(page.file), window, { limitMs, portrait: photoName(SIDEWAYS_INDEX), site, shot });
         results.set(`${page.name}|${window.name}`, result);
         console.log(`${label}, ${page.name}, ${window.name}: ${FIGURES.map((f) => `${f.name} ${f.text(result)}`).join('; ')}`);
         console.log(`  ${describeResponses(result)}`);
