@@ -1,6 +1,7 @@
 #include "output/ImageUrls.h"
 
-#include "core/PublishedFiles.h"
+#include "core/GalleryNames.h"
+#include "core/PicturesInPlace.h"
 #include "core/SitewrightExtension.h"
 #include "output/Escaping.h"
 #include "core/TextView.h"
@@ -10,7 +11,8 @@
 
 CImageUrls::CImageUrls(CSitewrightExtension& gallery, int pictures)
     : m_gallery(gallery), m_sharedFolder(gallery.GetSharedFolder()), m_names(pictures) {
-    ReservePublishedFiles(m_names, gallery);
+    const CString root = gallery.GetPublishRoot(gallery.pageFolder);
+    PrepareGalleryNames(m_names, gallery, CPicturesInPlace(gallery, root), root);
 }
 
 std::wstring_view CImageUrls::GetImageUrl(std::wstring_view file) {

@@ -6,6 +6,7 @@
 #include "output/Escaping.h"
 #include "output/Formatting.h"
 #include "output/ImageUrls.h"
+#include "output/LinkAddress.h"
 #include "output/Paging.h"
 #include "output/ReservedLength.h"
 #include "core/TextView.h"
@@ -71,7 +72,9 @@ void AppendMontageStart(CString& script, const CSitewrightExtension& gallery, bo
 }
 
 // The pictures from first on, as the array the button takes its pages from.
-void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int first) {
+// Their links are the ones the first page writes, with their targets where
+// the pictures follow them.
+void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int first, LinkForm form) {
     const int count = gallery.images.GetSize();
     script += L"            var arrMontage = [\r\n";
     CImageUrls urls(gallery, count);
@@ -81,12 +84,17 @@ void AppendLoadMoreArray(CString& script, CSitewrightExtension& gallery, int fir
     // Each entry is put together here and then appended whole.
     std::wstring entry;
     std::wstring description;
+    CString rewrittenLink;
     for (int i = first; i < count; ++i) {
         const ImageEntry::Fields image = ImageEntry::ReadFields(gallery.images[i]);
         entry.assign(L"            { \"src\" : \"");
         AppendScriptAttributeText(entry, urls.GetImageUrl(image.file));
         entry += L"\", \"href\" : \"";
-        AppendScriptAttributeText(entry, image.link);
+        AppendScriptAttributeText(entry, LinkAddress(gallery, image.link, rewrittenLink));
+        if (form == LinkForm::OwnLink) {
+            entry += L"\", \"target\" : \"";
+            AppendScriptAttributeText(entry, image.target);
+        }
         entry += L"\", \"alt\" : \"";
         AppendScriptAttributeText(entry, image.title);
         if (gallery.captionDisplay != CaptionNever) {
@@ -130,8 +138,9 @@ void AppendLoadMoreButton(CString& script, const CSitewrightExtension& gallery, 
         break;
     case LinkForm::OwnLink:
         // Without an address the picture links nowhere, not to the page itself.
-        script += L"                  newimgs += arrMontage[i].href ? '<a href=\"' + arrMontage[i].href + '\">' : "
-                  L"'<a>';\r\n";
+        script +=
+            L"                  newimgs += arrMontage[i].href ? '<a href=\"' + arrMontage[i].href + '\" target=\"' + "
+            L"arrMontage[i].target + '\">' : '<a>';\r\n";
         break;
     }
     script += L"                  newimgs += '<img src=\"' + arrMontage[i].src + '\" alt=\"' + arrMontage[i].alt + "
@@ -201,7 +210,7 @@ CString CSitewrightExtension::GetDocumentReadyScript() {
                                       4096 + 2 * lightboxOptions.GetLength()));
     AppendMontageStart(script, *this, paging);
     if (paging) {
-        AppendLoadMoreArray(script, *this, firstInArray);
+        AppendLoadMoreArray(script, *this, firstInArray, form);
         AppendLoadMoreButton(script, *this, form);
     }
     script += L"         }\r\n"

@@ -8,6 +8,8 @@
 #include "publish/CopyBatch.h"
 #include "publish/FolderCopy.h"
 #include "core/PictureNames.h"
+#include "core/PicturesInPlace.h"
+#include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
 
@@ -47,6 +49,7 @@ private:
 
 int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CString publishFolder(folder);
+    pageFolder = publishFolder;
     // "x.js" only names the extension whose sub-folder receives the script.
     const CString scriptFolder = publishFolder + PrepareImagesFolder(publishFolder, L"x.js");
     WriteResourceFile(montageScriptName, L"JS", scriptFolder);
@@ -54,15 +57,18 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // Web addresses are not files to copy. The names are the ones that the
     // page addresses: the same rule, over the same list.
     CCopyBatch copies;
-    CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
+    const CString root = GetPublishRoot(publishFolder);
+    CPictureFolders pictureFolders(*this, root);
+    const CPicturesInPlace inPlace(*this, root);
     CPictureNames names(images.GetSize());
-    ReservePublishedFiles(names, *this);
+    PrepareGalleryNames(names, *this, inPlace, root);
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
             continue;
         const std::wstring_view name = names.Next(file);
-        if (!IsPublishableName(name))
+        // A picture that lies where it is published is its own copy.
+        if (!IsPublishableName(name) || (inPlace.Holds(i) && name == GetNamePart(file)))
             continue;
         const CString source = TextOf(file);
         copies.Add(source, pictureFolders.For(source) + TextOf(name));
