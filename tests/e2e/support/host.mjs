@@ -9,6 +9,8 @@ import { fileURLToPath } from 'node:url';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const buildDir = path.resolve(process.env.TILORA_BUILD ?? path.join(repo, 'build'));
+// The build's Wine wrapper, for Wine's own programs under its prefix.
+export const wineRun = path.join(buildDir, 'wine-run.sh');
 
 // The commands of the swhost.exe in that build folder's bin/.
 export function hostOf(build) {
