@@ -1,0 +1,26 @@
+#include "pictures/TileCopies.h"
+
+namespace {
+
+// Rows of a tallest height are drawn at 1x and, on screens of device pixel
+// ratio 2, at 2x.
+constexpr int kScales[] = {1, 2};
+// A copy this close to the original's height saves too little to be worth
+// a file of its own: the original serves.
+constexpr double kLargestShare = 0.85;
+
+}  // namespace
+
+std::vector<int> TileCopyHeights(const PictureInfo& info, int tallestRow) {
+    std::vector<int> heights;
+    // Copies keep the source's format, which only JPEG and PNG allow here;
+    // other formats (an animated GIF among them) are shown as they are.
+    if (!info.readable || info.format == PictureFormat::Other || tallestRow <= 0)
+        return heights;
+    for (const int scale : kScales) {
+        const double height = static_cast<double>(tallestRow) * scale;
+        if (height < kLargestShare * info.height)
+            heights.push_back(static_cast<int>(height));
+    }
+    return heights;
+}
