@@ -1,21 +1,35 @@
 #pragma once
 
 #include "core/FileStamp.h"
+#include "core/FolderStamps.h"
+#include "core/PictureInfoStore.h"
+#include "core/WorkThreads.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // What was read from the headers of picture files, kept while each file keeps
 // its size and last-write time. The page's body, its start-up script and
 // publishing all need every picture's size; without the cache each of them
-// would open every picture again. Info is what Read returns, read holds the
-// reason when it fails; both come from the library that reads pictures,
-// which this folder does not link.
+// would open every picture again. Info is what Read returns, and Read fills
+// in the reason when it fails; both come from the library that reads
+// pictures, which this folder does not link. The cache lasts between runs
+// of the host in a store of the user's (see PictureInfoStore.h).
 template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error)>
 class CPictureInfoCache {
+    static_assert(std::is_trivially_copyable_v<Info>, "the store keeps Info as its bytes");
+
 public:
     struct Entry {
+        // The file's when info was read.
+        FileStamp stamp;
         Info info{};
         // Why the file could not be read as a picture; empty when it could,
         // and for a file that is not there.
@@ -28,35 +42,99 @@ public:
         return cache;
     }
 
-    // The file's info, read now unless it was read while the file had the
-    // size and last-write time it has now. A file that is not there is not
-    // read: its entry holds no info and no error. Valid until the next call
-    // for the same file.
-    const Entry& Get(std::wstring_view file) {
-        const std::wstring path(file);
-        FileStamp stamp;
-        if (!ReadFileStamp(path.c_str(), stamp)) {
-            m_known.erase(path);
-            static const Entry missing;
-            return missing;
+    // Brings the entries of the files up to date: their stamps come from
+    // one listing of each of their folders (from a question per file for a
+    // few files, as a listing costs as much as the folder is long), and the
+    // headers of the files
+    // not read with their current stamp are read on a few threads (opening
+    // files waits on the system, and overlaps well). Called on the host's
+    // thread, as every operation of the module.
+    void Update(const std::vector<std::wstring_view>& files) {
+        if (!m_loaded)
+            Load();
+        constexpr std::size_t fewFiles = 64;
+        CFolderStamps stamps;
+        std::vector<std::pair<const std::wstring, Known>*> unread;
+        for (const std::wstring_view file : files) {
+            const auto place = m_known.try_emplace(std::wstring(file)).first;
+            Known& known = place->second;
+            FileStamp stamp;
+            const FileStamp* listed = files.size() < fewFiles ? nullptr : stamps.Find(file);
+            // Not listed: not there, or named twice in a case-sensitive folder.
+            known.present = listed != nullptr || ReadFileStamp(place->first.c_str(), stamp);
+            const FileStamp& now = listed != nullptr ? *listed : stamp;
+            if (!known.present)
+                known.read = false;
+            else if (!known.read || !(known.entry.stamp == now)) {
+                known.entry.stamp = now;
+                known.read = true;
+                unread.push_back(&*place);
+            }
         }
-        Known& known = m_known[path];
-        if (!known.read || !(known.stamp == stamp)) {
-            known.entry.error.clear();
-            known.entry.info = Read(path.c_str(), &known.entry.error);
-            known.stamp = stamp;
-            known.read = true;
-        }
-        return known.entry;
+        // Each thread fills entries of its own; the table does not change
+        // meanwhile.
+        ForEachOnThreads(unread.size(), ThreadsFor(unread.size()), [&] {
+            return [&](std::size_t i) {
+                auto& [path, known] = *unread[i];
+                known.entry.error.clear();
+                known.entry.info = Read(path.c_str(), &known.entry.error);
+            };
+        });
+        if (!unread.empty())
+            Save();
+    }
+
+    // The entry of a file that the last Update was given; an empty one for a
+    // file that is not there.
+    const Entry& Find(std::wstring_view file) const {
+        static const Entry missing;
+        const auto known = m_known.find(std::wstring(file));
+        return known == m_known.end() || !known->second.present ? missing : known->second.entry;
     }
 
 private:
     struct Known {
-        FileStamp stamp;
+        bool present = false;
+        // Whether entry was read with stamp.
         bool read = false;
         Entry entry;
     };
 
-    // Called on the host's thread only, as every operation of the module.
+    // A thread takes a few dozen headers before it repays its start; under
+    // Wine more than four gain little.
+    static std::size_t ThreadsFor(std::size_t headers) {
+        constexpr std::size_t perThread = 32;
+        constexpr std::size_t most = 4;
+        return std::min<std::size_t>(most, std::max<std::size_t>(1, headers / perThread));
+    }
+
+    void Load() {
+        m_loaded = true;
+        for (StoredPictureInfo& record : LoadPictureInfoStore(sizeof(Info))) {
+            Known& known = m_known[std::move(record.path)];
+            known.entry.stamp = record.stamp;
+            known.read = true;
+            std::memcpy(&known.entry.info, record.info.data(), sizeof(Info));
+            known.entry.error = std::move(record.error);
+        }
+    }
+
+    // Every file read, but those found gone.
+    void Save() const {
+        std::vector<StoredPictureInfo> records;
+        for (const auto& [path, known] : m_known) {
+            if (!known.read)
+                continue;
+            StoredPictureInfo& record = records.emplace_back();
+            record.path = path;
+            record.stamp = known.entry.stamp;
+            record.info.resize(sizeof(Info));
+            std::memcpy(record.info.data(), &known.entry.info, sizeof(Info));
+            record.error = known.entry.error;
+        }
+        SavePictureInfoStore(records, sizeof(Info));
+    }
+
+    bool m_loaded = false;
     std::unordered_map<std::wstring, Known> m_known;
 };

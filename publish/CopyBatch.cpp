@@ -1,7 +1,7 @@
 #include "publish/CopyBatch.h"
 
 #include "core/TextView.h"
-#include "publish/TargetStamps.h"
+#include "core/FolderStamps.h"
 
 #include <algorithm>
 #include <atomic>
@@ -37,7 +37,7 @@ void CCopyBatch::Add(const CString& source, const CString& target) {
 }
 
 void CCopyBatch::Run() {
-    CTargetStamps stamps;
+    CFolderStamps stamps;
     for (Copy& copy : m_copies) {
         if (const FileStamp* stamp = stamps.Find(ViewOf(copy.target)))
             copy.before = *stamp;
