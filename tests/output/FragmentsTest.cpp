@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 // The four fragments compared whole with the pages kept in golden/.
 
@@ -209,6 +211,33 @@ void DuplicateNames(CSitewrightExtension& gallery) {
         AddImage(gallery, file);
 }
 
+CString TestPicture(const wchar_t* name) {
+    return CString(TILORA_TEST_PICTURES) + name;
+}
+
+// Pictures read from their files: the page gives their sizes and their
+// resized copies, and the montage starts at once.
+void SizedPictures(CSitewrightExtension& gallery) {
+    gallery.imagesPerPage = 2;
+    gallery.captionDisplay = 1;
+    SetPublishTable(gallery, {L"jpg|images"});
+    AddImage(gallery, TestPicture(L"landscape.jpg"), L"Land", L"Wide");
+    AddImage(gallery, TestPicture(L"sideways.jpg"), L"Upright");
+    AddImage(gallery, TestPicture(L"small.png"), L"Small");
+    AddImage(gallery, TestPicture(L"landscape.jpg"), L"Again");
+}
+
+// A web address and a file that is no picture among pictures read: the
+// montage waits for those two only.
+void SomeSized(CSitewrightExtension& gallery) {
+    gallery.imagesPerPage = 2;
+    gallery.lightbox = L"(none)";
+    AddImage(gallery, TestPicture(L"landscape.jpg"), L"Land");
+    AddImage(gallery, L"http://example.com/web.jpg", L"Web");
+    AddImage(gallery, TestPicture(L"broken.jpg"), L"Broken");
+    AddImage(gallery, TestPicture(L"small.png"), L"Small");
+}
+
 void NegativePageSize(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 1;
@@ -245,6 +274,8 @@ const GalleryCase galleries[] = {
     {"tokens", TokensInTexts, nullptr, nullptr, "tokens.body.html", "tokens.ready.js"},
     {"tokens_own_links", TokensInOwnLinks, nullptr, nullptr, "tokens-own-links.body.html"},
     {"duplicate_names", DuplicateNames, nullptr, nullptr, "duplicate-names.body.html", "duplicate-names.ready.js"},
+    {"sized_pictures", SizedPictures, nullptr, nullptr, "sized.body.html", "sized.ready.js"},
+    {"some_sized", SomeSized, nullptr, nullptr, "some-sized.body.html", "some-sized.ready.js"},
     {"negative_page_size", NegativePageSize, nullptr, "negative-per-page.css", "negative-per-page.body.html",
      "negative-per-page.ready.js"},
 };
@@ -342,6 +373,24 @@ TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome) {
     StripGallery(gallery);
     gallery.lightboxOptions = L"";
     EXPECT_LT(gallery.GetHtml(L"").Find(L"data-strip-group-options"), 0);
+}
+
+// Rows of 400 pixels: five rows of four 3:2 pictures cover a large window;
+// the pictures after them load only once the visitor scrolls near them.
+TEST(BodyHtml, LoadsThePicturesBeyondTheFirstScreenLazily) {
+    CSitewrightExtension gallery;
+    gallery.imagesPerPage = 0;
+    gallery.maxHeight = 400;
+    gallery.alternateHeight = 0;
+    for (int i = 0; i < 24; ++i)
+        AddImage(gallery, TestPicture(L"landscape.jpg"));
+    const std::string body = ToUtf8(gallery.GetHtml(L""));
+    std::vector<bool> lazy;
+    for (std::size_t line = body.find("<img"); line != std::string::npos; line = body.find("<img", line + 1))
+        lazy.push_back(body.substr(line, body.find('>', line) - line).find("loading=\"lazy\"") != std::string::npos);
+    ASSERT_EQ(lazy.size(), 24u);
+    for (std::size_t i = 0; i < lazy.size(); ++i)
+        EXPECT_EQ(lazy[i], i >= 20) << "picture " << i;
 }
 
 TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging) {
