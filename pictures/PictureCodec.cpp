@@ -1,0 +1,95 @@
+#include "pictures/PictureCodec.h"
+
+#include <climits>
+
+namespace {
+
+// Copies show on screens: a quality that keeps photographs free of visible
+// blocks at a fraction of the size. (Wine's encoder keeps its own quality,
+// 75, whatever is asked.)
+constexpr float kJpegQuality = 0.85f;
+// More than this many bytes of pixels is not a picture a gallery shows but
+// a mistake or an attack; refused before anything is allocated.
+constexpr unsigned long long kMaxPixelBytes = 1ull << 30;
+
+bool Failed(HRESULT result, const wchar_t* what, std::wstring& why) {
+    if (SUCCEEDED(result))
+        return false;
+    why = std::wstring(what) + L": " + ErrorText(result);
+    return true;
+}
+
+HRESULT SetJpegQuality(IPropertyBag2& options) {
+    PROPBAG2 option{};
+    option.pstrName = const_cast<wchar_t*>(L"ImageQuality");
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_R4;
+    value.fltVal = kJpegQuality;
+    return options.Write(1, &option, &value);
+}
+
+}  // namespace
+
+bool DecodePicture(IWICImagingFactory& factory, const wchar_t* file, bool withAlpha, PixelBuffer& pixels,
+                   std::wstring& why) {
+    ComPtr<IWICBitmapDecoder> decoder;
+    ComPtr<IWICBitmapFrameDecode> frame;
+    ComPtr<IWICFormatConverter> converter;
+    const int channels = withAlpha ? 4 : 3;
+    if (Failed(factory.CreateDecoderFromFilename(file, nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder),
+               L"cannot decode the picture", why) ||
+        Failed(decoder->GetFrame(0, &frame), L"cannot decode the picture's first frame", why) ||
+        Failed(factory.CreateFormatConverter(&converter), L"cannot convert the picture's colours", why) ||
+        Failed(converter->Initialize(frame.Get(),
+                                     withAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR,
+                                     WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom),
+               L"cannot convert the picture's colours", why))
+        return false;
+    UINT width = 0, height = 0;
+    if (Failed(converter->GetSize(&width, &height), L"cannot read the picture's size", why))
+        return false;
+    if (width == 0 || height == 0 || static_cast<unsigned long long>(width) * height * channels > kMaxPixelBytes) {
+        why = L"the picture is too large to make copies of";
+        return false;
+    }
+    pixels = PixelBuffer(static_cast<int>(width), static_cast<int>(height), channels);
+    return !Failed(converter->CopyPixels(nullptr, static_cast<UINT>(pixels.Stride()),
+                                         static_cast<UINT>(pixels.bytes.size()), pixels.bytes.data()),
+                   L"cannot decode the picture", why);
+}
+
+bool EncodePicture(IWICImagingFactory& factory, const PixelBuffer& pixels, PictureFormat format, const wchar_t* file,
+                   std::wstring& why) {
+    ComPtr<IWICStream> stream;
+    ComPtr<IWICBitmapEncoder> encoder;
+    ComPtr<IWICBitmapFrameEncode> frame;
+    ComPtr<IPropertyBag2> options;
+    const bool jpeg = format == PictureFormat::Jpeg;
+    if (Failed(factory.CreateStream(&stream), L"cannot write the copy", why) ||
+        Failed(stream->InitializeFromFilename(file, GENERIC_WRITE), L"cannot create the copy", why) ||
+        Failed(factory.CreateEncoder(jpeg ? GUID_ContainerFormatJpeg : GUID_ContainerFormatPng, nullptr, &encoder),
+               L"cannot encode the copy", why) ||
+        Failed(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache), L"cannot encode the copy", why) ||
+        Failed(encoder->CreateNewFrame(&frame, &options), L"cannot encode the copy", why))
+        return false;
+    // A quality the encoder does not know is no reason to fail.
+    if (jpeg)
+        SetJpegQuality(*options.Get());
+    WICPixelFormatGUID pixelFormat = pixels.channels == 4 ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR;
+    const WICPixelFormatGUID asked = pixelFormat;
+    if (Failed(frame->Initialize(options.Get()), L"cannot encode the copy", why) ||
+        Failed(frame->SetSize(static_cast<UINT>(pixels.width), static_cast<UINT>(pixels.height)),
+               L"cannot encode the copy", why) ||
+        Failed(frame->SetPixelFormat(&pixelFormat), L"cannot encode the copy", why))
+        return false;
+    if (pixelFormat != asked) {
+        why = L"the encoder cannot store the copy's pixels as they are";
+        return false;
+    }
+    return !Failed(frame->WritePixels(static_cast<UINT>(pixels.height), static_cast<UINT>(pixels.Stride()),
+                                      static_cast<UINT>(pixels.bytes.size()), const_cast<BYTE*>(pixels.bytes.data())),
+                   L"cannot encode the copy", why) &&
+           !Failed(frame->Commit(), L"cannot encode the copy", why) &&
+           !Failed(encoder->Commit(), L"cannot write the copy", why);
+}
