@@ -96,9 +96,8 @@ std::vector<StoredPictureInfo> LoadPictureInfoStore(std::size_t infoSize) {
     std::uint32_t version = 0;
     std::uint32_t size = 0;
     std::uint32_t count = 0;
-    if (!reader.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 ||
-        !reader.Value(version) || version != kVersion || !reader.Value(size) || size != infoSize ||
-        !reader.Value(count))
+    if (!reader.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 || !reader.Value(version) ||
+        version != kVersion || !reader.Value(size) || size != infoSize || !reader.Value(count))
         return {};
     std::vector<StoredPictureInfo> records;
     for (std::uint32_t i = 0; i < count; ++i) {

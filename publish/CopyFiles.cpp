@@ -10,12 +10,18 @@
 #include "core/PictureNames.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
+#include "core/PictureInfoCache.h"
+#include "core/RowHeights.h"
+#include "pictures/PictureInfo.h"
+#include "pictures/TileCopies.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo>;
 
 // The folders that pictures are copied to, below the publish root: the
 // sub-folder for each picture's extension, made once per publication, as a
@@ -57,6 +63,13 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
     CPictureNames names(images.GetSize());
     ReservePublishedFiles(names, *this);
+    struct Published {
+        std::wstring_view file;
+        CString source;
+        CString folder;
+        CString target;
+    };
+    std::vector<Published> published;
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
@@ -65,7 +78,26 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         if (!IsPublishableName(name))
             continue;
         const CString source = TextOf(file);
-        copies.Add(source, pictureFolders.For(source) + TextOf(name));
+        const CString folder = pictureFolders.For(source);
+        const CString target = folder + TextOf(name);
+        copies.Add(source, target);
+        published.push_back({file, source, folder, target});
+    }
+    // The copies for the tiles beside each picture, named once every picture
+    // has its name, as the page names them.
+    PictureCache& cache = PictureCache::Shared();
+    std::vector<std::wstring_view> files;
+    for (const Published& picture : published)
+        files.push_back(picture.file);
+    cache.Update(files);
+    const int tallestRow = RowTargetHeights(*this).tallest;
+    for (const Published& picture : published) {
+        const PictureCache::Entry& read = cache.Find(picture.file);
+        std::vector<TileCopy> tiles;
+        for (const int height : TileCopyHeights(read.info, tallestRow))
+            tiles.push_back(
+                {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
+        copies.AddTiles(picture.source, read.stamp, read.info, std::move(tiles), picture.target);
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {
