@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/FileStamp.h"
-#include "core/FolderStamps.h"
 #include "core/PictureInfoStore.h"
 #include "core/WorkThreads.h"
 
@@ -31,8 +30,7 @@ public:
         // The file's when info was read.
         FileStamp stamp;
         Info info{};
-        // Why the file could not be read as a picture; empty when it could,
-        // and for a file that is not there.
+        // Why the file could not be read as a picture; empty when it could.
         std::wstring error;
     };
 
@@ -42,38 +40,40 @@ public:
         return cache;
     }
 
-    // Brings the entries of the files up to date: their stamps come from
-    // one listing of each of their folders (from a question per file for a
-    // few files, as a listing costs as much as the folder is long), and the
-    // headers of the files
-    // not read with their current stamp are read on a few threads (opening
-    // files waits on the system, and overlaps well). Called on the host's
-    // thread, as every operation of the module.
+    // Brings the entries of the files up to date: their stamps are asked
+    // for, and the headers of the files not read with their current stamp
+    // are read, both on a few threads, as each waits on the system and they
+    // overlap well. Called on the host's thread, as every operation of the
+    // module.
     void Update(const std::vector<std::wstring_view>& files) {
         if (!m_loaded)
             Load();
-        constexpr std::size_t fewFiles = 64;
-        CFolderStamps stamps;
+        std::vector<std::pair<const std::wstring, Known>*> entries;
+        entries.reserve(files.size());
+        for (const std::wstring_view file : files)
+            entries.push_back(&*m_known.try_emplace(std::wstring(file)).first);
+        std::vector<FileStamp> stamps(entries.size());
+        std::vector<char> present(entries.size());
+        constexpr std::size_t stampsPerThread = 64;
+        ForEachOnThreads(entries.size(), ThreadsFor(entries.size(), stampsPerThread), [&] {
+            return [&](std::size_t i) { present[i] = ReadFileStamp(entries[i]->first.c_str(), stamps[i]); };
+        });
         std::vector<std::pair<const std::wstring, Known>*> unread;
-        for (const std::wstring_view file : files) {
-            const auto place = m_known.try_emplace(std::wstring(file)).first;
-            Known& known = place->second;
-            FileStamp stamp;
-            const FileStamp* listed = files.size() < fewFiles ? nullptr : stamps.Find(file);
-            // Not listed: not there, or named twice in a case-sensitive folder.
-            known.present = listed != nullptr || ReadFileStamp(place->first.c_str(), stamp);
-            const FileStamp& now = listed != nullptr ? *listed : stamp;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Known& known = entries[i]->second;
+            known.present = present[i] != 0;
             if (!known.present)
                 known.read = false;
-            else if (!known.read || !(known.entry.stamp == now)) {
-                known.entry.stamp = now;
+            else if (!known.read || !(known.entry.stamp == stamps[i])) {
+                known.entry.stamp = stamps[i];
                 known.read = true;
-                unread.push_back(&*place);
+                unread.push_back(entries[i]);
             }
         }
         // Each thread fills entries of its own; the table does not change
         // meanwhile.
-        ForEachOnThreads(unread.size(), ThreadsFor(unread.size()), [&] {
+        constexpr std::size_t headersPerThread = 16;
+        ForEachOnThreads(unread.size(), ThreadsFor(unread.size(), headersPerThread), [&] {
             return [&](std::size_t i) {
                 auto& [path, known] = *unread[i];
                 known.entry.error.clear();
@@ -84,12 +84,11 @@ public:
             Save();
     }
 
-    // The entry of a file that the last Update was given; an empty one for a
-    // file that is not there.
-    const Entry& Find(std::wstring_view file) const {
-        static const Entry missing;
+    // The entry of a file that the last Update was given; null for a file
+    // that is not there.
+    const Entry* Find(std::wstring_view file) const {
         const auto known = m_known.find(std::wstring(file));
-        return known == m_known.end() || !known->second.present ? missing : known->second.entry;
+        return known == m_known.end() || !known->second.present ? nullptr : &known->second.entry;
     }
 
 private:
@@ -100,12 +99,10 @@ private:
         Entry entry;
     };
 
-    // A thread takes a few dozen headers before it repays its start; under
-    // Wine more than four gain little.
-    static std::size_t ThreadsFor(std::size_t headers) {
-        constexpr std::size_t perThread = 32;
+    // Under Wine more than four threads gain little.
+    static std::size_t ThreadsFor(std::size_t files, std::size_t perThread) {
         constexpr std::size_t most = 4;
-        return std::min<std::size_t>(most, std::max<std::size_t>(1, headers / perThread));
+        return std::min<std::size_t>(most, std::max<std::size_t>(1, files / perThread));
     }
 
     void Load() {

@@ -88,7 +88,8 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
         if (named.webAddress || !IsPublishableName(named.text))
             continue;
         const std::wstring_view file = ImageEntry::ReadFields(m_gallery.images[m_copiesNamed]).file;
-        const PictureInfo& info = PictureCache::Shared().Find(file).info;
+        const PictureCache::Entry* const read = PictureCache::Shared().Find(file);
+        const PictureInfo info = read != nullptr ? read->info : PictureInfo{};
         // Every copy publishing makes is named here, in the same order, so
         // that the names agree with the files.
         const std::vector<int> heights = TileCopyHeights(info, m_tallestRow);

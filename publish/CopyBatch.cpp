@@ -1,7 +1,7 @@
 #include "publish/CopyBatch.h"
 
 #include "core/TextView.h"
-#include "core/FolderStamps.h"
+#include "publish/TargetStamps.h"
 #include "core/WorkThreads.h"
 
 #include <algorithm>
@@ -27,13 +27,13 @@ std::size_t ThreadsFor(std::size_t copies) {
 
 }  // namespace
 
-void CCopyBatch::Add(const CString& source, const CString& target) {
+void CCopyBatch::Add(const CString& source, const CString& target, const std::optional<FileStamp>& stamp) {
     const NoCaseKey key(ViewOf(target));
     if (auto* known = m_byTarget.Find(key)) {
-        m_copies[known->value].sources.push_back(source);
+        m_copies[known->value].sources.push_back({source, stamp});
         return;
     }
-    Copy& copy = m_copies.emplace_back(Copy{target, {source}, std::nullopt});
+    Copy& copy = m_copies.emplace_back(Copy{target, {{source, stamp}}, std::nullopt});
     m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 
@@ -47,7 +47,7 @@ void CCopyBatch::AddTiles(const CString& source, const FileStamp& stamp, const P
 }
 
 void CCopyBatch::Run() {
-    CFolderStamps stamps;
+    CTargetStamps stamps;
     for (Copy& copy : m_copies) {
         if (const FileStamp* stamp = stamps.Find(ViewOf(copy.target)))
             copy.before = *stamp;
@@ -68,11 +68,17 @@ void CCopyBatch::Run() {
 }
 
 void CCopyBatch::CopyOne(const Copy& copy, std::vector<BYTE>& buffer) {
-    for (auto source = copy.sources.rbegin(); source != copy.sources.rend(); ++source) {
+    // Whether the target holds what a copy of the source would write.
+    const auto inPlace = [&](const Source& source) {
+        if (!copy.before)
+            return false;
+        if (source.stamp)
+            return *source.stamp == *copy.before;
         FileStamp stamp;
-        if (copy.before && ReadFileStamp(*source, stamp) && stamp == *copy.before)
-            return;
-        if (CopyWholeFile(*source, copy.target, buffer))
+        return ReadFileStamp(source.path, stamp) && stamp == *copy.before;
+    };
+    for (auto source = copy.sources.rbegin(); source != copy.sources.rend(); ++source) {
+        if (inPlace(*source) || CopyWholeFile(source->path, copy.target, buffer))
             return;
     }
 }

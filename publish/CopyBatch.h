@@ -22,8 +22,9 @@ class CCopyBatch {
 public:
     // Queues a copy of source over target. Of several copies to one target
     // (named alike ignoring case), the last whose source can be copied
-    // decides what the target holds, as in a copy in order.
-    void Add(const CString& source, const CString& target);
+    // decides what the target holds, as in a copy in order. The source's
+    // stamp, when the caller has just read it, saves asking again.
+    void Add(const CString& source, const CString& target, const std::optional<FileStamp>& stamp = std::nullopt);
 
     // Queues the resized copies of a picture (see WriteTileCopies), whose
     // own copy is published, with what was read of it and its stamp then:
@@ -41,10 +42,14 @@ public:
     void Run();
 
 private:
+    struct Source {
+        CString path;
+        std::optional<FileStamp> stamp;
+    };
     struct Copy {
         CString target;
         // In the order added.
-        std::vector<CString> sources;
+        std::vector<Source> sources;
         // The target's stamp before the run, when it exists.
         std::optional<FileStamp> before;
     };

@@ -70,6 +70,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         CString target;
     };
     std::vector<Published> published;
+    std::vector<std::wstring_view> files;
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
@@ -79,25 +80,28 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
             continue;
         const CString source = TextOf(file);
         const CString folder = pictureFolders.For(source);
-        const CString target = folder + TextOf(name);
-        copies.Add(source, target);
-        published.push_back({file, source, folder, target});
+        published.push_back({file, source, folder, folder + TextOf(name)});
+        files.push_back(file);
+    }
+    // The stamps read for the pictures' headers serve the copies too.
+    PictureCache& cache = PictureCache::Shared();
+    cache.Update(files);
+    for (const Published& picture : published) {
+        const PictureCache::Entry* const read = cache.Find(picture.file);
+        copies.Add(picture.source, picture.target, read ? std::optional<FileStamp>(read->stamp) : std::nullopt);
     }
     // The copies for the tiles beside each picture, named once every picture
     // has its name, as the page names them.
-    PictureCache& cache = PictureCache::Shared();
-    std::vector<std::wstring_view> files;
-    for (const Published& picture : published)
-        files.push_back(picture.file);
-    cache.Update(files);
     const int tallestRow = RowTargetHeights(*this).tallest;
     for (const Published& picture : published) {
-        const PictureCache::Entry& read = cache.Find(picture.file);
+        const PictureCache::Entry* const read = cache.Find(picture.file);
+        if (read == nullptr)
+            continue;
         std::vector<TileCopy> tiles;
-        for (const int height : TileCopyHeights(read.info, tallestRow))
+        for (const int height : TileCopyHeights(read->info, tallestRow))
             tiles.push_back(
                 {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
-        copies.AddTiles(picture.source, read.stamp, read.info, std::move(tiles), picture.target);
+        copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
-// The stamps of the files that folders hold, each folder listed once: the
-// targets publishing may leave in place, and the pictures whose headers are
-// known. Asking the system about each missing target on its own costs a
-// search of its whole folder for a name that differs only in case: a
-// publication into one folder would grow with the square of its pictures;
-// and one listing of a folder costs far less than a question per file.
-class CFolderStamps {
+// The stamps of the files that target folders already hold, each folder
+// listed once. Asking the system about each missing target on its own costs
+// a search of its whole folder for a name that differs only in case: a
+// publication into one folder would grow with the square of its pictures.
+class CTargetStamps {
 public:
     // The stamp of the file at path, or null when its folder holds no such
     // file (or holds it twice, in names that differ only in case).

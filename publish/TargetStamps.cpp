@@ -1,8 +1,8 @@
-#include "core/FolderStamps.h"
+#include "publish/TargetStamps.h"
 
 #include <classlib/CFileFind.h>
 
-const FileStamp* CFolderStamps::Find(std::wstring_view path) {
+const FileStamp* CTargetStamps::Find(std::wstring_view path) {
     const std::size_t separator = path.find_last_of(L"\\/");
     if (separator == std::wstring_view::npos)
         return nullptr;
@@ -16,7 +16,7 @@ const FileStamp* CFolderStamps::Find(std::wstring_view path) {
     return entry == nullptr || entry->value.ambiguous ? nullptr : &entry->value.stamp;
 }
 
-void CFolderStamps::List(std::wstring_view folder) {
+void CTargetStamps::List(std::wstring_view folder) {
     CFileFind find;
     BOOL more = find.FindFile((std::wstring(folder) + L"*.*").c_str());
     while (more) {
@@ -36,6 +36,6 @@ void CFolderStamps::List(std::wstring_view folder) {
     }
 }
 
-std::wstring_view CFolderStamps::Keep(std::wstring text) {
+std::wstring_view CTargetStamps::Keep(std::wstring text) {
     return m_texts.emplace_back(std::move(text));
 }
