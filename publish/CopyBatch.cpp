@@ -27,21 +27,21 @@ std::size_t ThreadsFor(std::size_t copies) {
 
 }  // namespace
 
-void CCopyBatch::Add(const CString& source, const CString& target, const std::optional<FileStamp>& stamp) {
+void CCopyBatch::Add(const CString& source, const CString& target) {
     const NoCaseKey key(ViewOf(target));
     if (auto* known = m_byTarget.Find(key)) {
-        m_copies[known->value].sources.push_back({source, stamp});
+        m_copies[known->value].sources.push_back(source);
         return;
     }
-    Copy& copy = m_copies.emplace_back(Copy{target, {{source, stamp}}, std::nullopt});
+    Copy& copy = m_copies.emplace_back(Copy{target, {source}, std::nullopt});
     m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 
-void CCopyBatch::AddTiles(const CString& source, const FileStamp& stamp, const PictureInfo& info,
+void CCopyBatch::AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info,
                           std::vector<TileCopy> tiles, const CString& published) {
     if (tiles.empty() || m_tileTargets.Find(NoCaseKey(tiles.front().destination)) != nullptr)
         return;
-    Tiles& added = m_tiles.emplace_back(Tiles{source, stamp, info, std::move(tiles), published, std::nullopt, {}});
+    Tiles& added = m_tiles.emplace_back(Tiles{source, read, info, std::move(tiles), published, std::nullopt, {}});
     for (const TileCopy& copy : added.copies)
         m_tileTargets.Add(NoCaseKey(copy.destination), true);
 }
@@ -68,31 +68,30 @@ void CCopyBatch::Run() {
 }
 
 void CCopyBatch::CopyOne(const Copy& copy, std::vector<BYTE>& buffer) {
-    // Whether the target holds what a copy of the source would write.
-    const auto inPlace = [&](const Source& source) {
-        if (!copy.before)
-            return false;
-        if (source.stamp)
-            return *source.stamp == *copy.before;
-        FileStamp stamp;
-        return ReadFileStamp(source.path, stamp) && stamp == *copy.before;
-    };
     for (auto source = copy.sources.rbegin(); source != copy.sources.rend(); ++source) {
-        if (inPlace(*source) || CopyWholeFile(source->path, copy.target, buffer))
+        FileStamp stamp;
+        if (copy.before && ReadFileStamp(*source, stamp) && stamp == *copy.before)
+            return;
+        if (CopyWholeFile(*source, copy.target, buffer))
             return;
     }
 }
 
 void CCopyBatch::MakeTiles(const Tiles& tiles) {
-    const FileStamp& source = tiles.stamp;
+    FileStamp source;
+    if (!ReadFileStamp(tiles.source, source))
+        return;
     const auto current = [&](const std::optional<FILETIME>& before) {
         return before && CompareFileTime(&*before, &source.lastWrite) == 0;
     };
     if (tiles.publishedBefore && *tiles.publishedBefore == source &&
         std::all_of(tiles.copiesBefore.begin(), tiles.copiesBefore.end(), current))
         return;
+    // The copies keep the names and heights the page gives them; only the
+    // picture's size and orientation are taken anew.
+    const PictureInfo info = source == tiles.read ? tiles.info : ReadPictureInfo(tiles.source);
     std::wstring error;
-    if (!WriteTileCopies(tiles.source, tiles.info, tiles.copies, &error))
+    if (!info.readable || !WriteTileCopies(tiles.source, info, tiles.copies, &error))
         return;
     for (const TileCopy& copy : tiles.copies)
         SetLastWriteTime(copy.destination.c_str(), source.lastWrite);

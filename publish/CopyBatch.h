@@ -22,17 +22,17 @@ class CCopyBatch {
 public:
     // Queues a copy of source over target. Of several copies to one target
     // (named alike ignoring case), the last whose source can be copied
-    // decides what the target holds, as in a copy in order. The source's
-    // stamp, when the caller has just read it, saves asking again.
-    void Add(const CString& source, const CString& target, const std::optional<FileStamp>& stamp = std::nullopt);
+    // decides what the target holds, as in a copy in order.
+    void Add(const CString& source, const CString& target);
 
     // Queues the resized copies of a picture (see WriteTileCopies), whose
-    // own copy is published, with what was read of it and its stamp then:
-    // they get the source's last-write time, and are made again only when
-    // theirs is not the source's, or the published picture's stamp is not
-    // (a source replaced by one of the same time). Copies of a source queued
+    // own copy is published, with what was read of the picture and its stamp
+    // then: the copies get the source's last-write time, and are made again
+    // only when theirs is not the source's, or the published picture's stamp
+    // is not (a source replaced by one of the same time). A source whose
+    // stamp changed since is read again first. Copies of a source queued
     // already are not queued again.
-    void AddTiles(const CString& source, const FileStamp& stamp, const PictureInfo& info, std::vector<TileCopy> tiles,
+    void AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
                   const CString& published);
 
     // Copies what is queued, and empties the queue. A target whose size and
@@ -42,21 +42,17 @@ public:
     void Run();
 
 private:
-    struct Source {
-        CString path;
-        std::optional<FileStamp> stamp;
-    };
     struct Copy {
         CString target;
         // In the order added.
-        std::vector<Source> sources;
+        std::vector<CString> sources;
         // The target's stamp before the run, when it exists.
         std::optional<FileStamp> before;
     };
 
     struct Tiles {
         CString source;
-        FileStamp stamp;
+        FileStamp read;
         PictureInfo info;
         std::vector<TileCopy> copies;
         CString published;

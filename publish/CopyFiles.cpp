@@ -70,7 +70,6 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         CString target;
     };
     std::vector<Published> published;
-    std::vector<std::wstring_view> files;
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
@@ -81,15 +80,17 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         const CString source = TextOf(file);
         const CString folder = pictureFolders.For(source);
         published.push_back({file, source, folder, folder + TextOf(name)});
-        files.push_back(file);
     }
-    // The stamps read for the pictures' headers serve the copies too.
+    // The page's fragments have just brought the pictures' entries up to
+    // date; only those they did not see are looked at here.
     PictureCache& cache = PictureCache::Shared();
-    cache.Update(files);
+    std::vector<std::wstring_view> unknown;
     for (const Published& picture : published) {
-        const PictureCache::Entry* const read = cache.Find(picture.file);
-        copies.Add(picture.source, picture.target, read ? std::optional<FileStamp>(read->stamp) : std::nullopt);
+        copies.Add(picture.source, picture.target);
+        if (cache.Find(picture.file) == nullptr)
+            unknown.push_back(picture.file);
     }
+    cache.Update(unknown);
     // The copies for the tiles beside each picture, named once every picture
     // has its name, as the page names them.
     const int tallestRow = RowTargetHeights(*this).tallest;

@@ -319,6 +319,21 @@ TEST_F(TileCopies, AreMadeAgainOnlyWhenTheirSourceChanged) {
     EXPECT_EQ(SizeOf(L"same-h250.jpg"), std::make_pair(375, 250));
 }
 
+// Read again when it changed since the page was written: another picture
+// under the same name gives copies of its own shape.
+TEST_F(TileCopies, OfAReplacedPictureHaveItsShape) {
+    const CString picture = AddPicture(L"landscape.jpg", L"p.jpg");
+    gallery.GetDocumentReadyScript();
+    gallery.CopyFiles(site(), L"");
+    WriteFileBytes(picture, ReadFileBytes(CString(TILORA_TEST_PICTURES) + L"sideways.jpg"));
+    GiveAnotherLastWriteTime(picture);
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(SizeOf(L"p-h250.jpg"), std::make_pair(167, 250));
+    EXPECT_EQ(SizeOf(L"p-h500.jpg"), std::make_pair(333, 500));
+}
+
 TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
     AddPicture(L"broken.jpg", L"broken.jpg");
     AddImage(AddSource(L"text.png"));
