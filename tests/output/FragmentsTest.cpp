@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "PictureFiles.h"
 #include "Utf8Text.h"
 #include "OutputFixtures.h"
 #include "CStringPrinting.h"
@@ -211,20 +212,16 @@ void DuplicateNames(CSitewrightExtension& gallery) {
         AddImage(gallery, file);
 }
 
-CString TestPicture(const wchar_t* name) {
-    return CString(TILORA_TEST_PICTURES) + name;
-}
-
 // Pictures read from their files: the page gives their sizes and their
 // resized copies, and the montage starts at once.
 void SizedPictures(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 2;
     gallery.captionDisplay = 1;
     SetPublishTable(gallery, {L"jpg|images"});
-    AddImage(gallery, TestPicture(L"landscape.jpg"), L"Land", L"Wide");
-    AddImage(gallery, TestPicture(L"sideways.jpg"), L"Upright");
-    AddImage(gallery, TestPicture(L"small.png"), L"Small");
-    AddImage(gallery, TestPicture(L"landscape.jpg"), L"Again");
+    AddImage(gallery, TestPicturePath(L"landscape.jpg"), L"Land", L"Wide");
+    AddImage(gallery, TestPicturePath(L"sideways.jpg"), L"Upright");
+    AddImage(gallery, TestPicturePath(L"small.png"), L"Small");
+    AddImage(gallery, TestPicturePath(L"landscape.jpg"), L"Again");
 }
 
 // A web address and a file that is no picture among pictures read: the
@@ -232,10 +229,10 @@ void SizedPictures(CSitewrightExtension& gallery) {
 void SomeSized(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 2;
     gallery.lightbox = L"(none)";
-    AddImage(gallery, TestPicture(L"landscape.jpg"), L"Land");
+    AddImage(gallery, TestPicturePath(L"landscape.jpg"), L"Land");
     AddImage(gallery, L"http://example.com/web.jpg", L"Web");
-    AddImage(gallery, TestPicture(L"broken.jpg"), L"Broken");
-    AddImage(gallery, TestPicture(L"small.png"), L"Small");
+    AddImage(gallery, TestPicturePath(L"broken.jpg"), L"Broken");
+    AddImage(gallery, TestPicturePath(L"small.png"), L"Small");
 }
 
 void NegativePageSize(CSitewrightExtension& gallery) {
@@ -383,7 +380,7 @@ TEST(BodyHtml, LoadsThePicturesBeyondTheFirstScreenLazily) {
     gallery.maxHeight = 400;
     gallery.alternateHeight = 0;
     for (int i = 0; i < 24; ++i)
-        AddImage(gallery, TestPicture(L"landscape.jpg"));
+        AddImage(gallery, TestPicturePath(L"landscape.jpg"));
     const std::string body = ToUtf8(gallery.GetHtml(L""));
     std::vector<bool> lazy;
     for (std::size_t line = body.find("<img"); line != std::string::npos; line = body.find("<img", line + 1))

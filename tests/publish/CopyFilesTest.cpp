@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "PictureFiles.h"
 #include "Utf8Text.h"
 #include "LightboxRoot.h"
 #include "CStringPrinting.h"
@@ -134,9 +135,7 @@ void Mark(const CString& path) {
 }
 
 void GiveAnotherLastWriteTime(const CString& path) {
-    const FILETIME other{0, 0x01E00000};
-    const CKernelHandle file(CreateFileW(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &other));
+    ASSERT_TRUE(SetLastWriteTime(path, FILETIME{0, 0x01E00000}));
 }
 
 // The names of the folder's files that match the pattern, sorted.
@@ -234,7 +233,7 @@ protected:
     // A copy of one of the test pictures among the sources.
     CString AddPicture(const wchar_t* name, const wchar_t* as) {
         const CString path = sources.Path() + as;
-        const std::string bytes = ReadFileBytes(CString(TILORA_TEST_PICTURES) + name);
+        const std::string bytes = TestPictureBytes(name);
         EXPECT_FALSE(bytes.empty()) << ToUtf8(name);
         WriteFileBytes(path, bytes);
         AddImage(path);
@@ -325,7 +324,7 @@ TEST_F(TileCopies, OfAReplacedPictureHaveItsShape) {
     const CString picture = AddPicture(L"landscape.jpg", L"p.jpg");
     gallery.GetDocumentReadyScript();
     gallery.CopyFiles(site(), L"");
-    WriteFileBytes(picture, ReadFileBytes(CString(TILORA_TEST_PICTURES) + L"sideways.jpg"));
+    WriteFileBytes(picture, TestPictureBytes(L"sideways.jpg"));
     GiveAnotherLastWriteTime(picture);
 
     gallery.CopyFiles(site(), L"");

@@ -87,7 +87,9 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
         WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
     if (!site.unpublishedPictures.empty())
         WriteErrorLine(L"swhost: warning: " + DescribeUnpublishedPictures(site.unpublishedPictures));
-    if (!site.Complete())
+    if (!site.unreadablePictures.empty())
+        WriteErrorLine(L"swhost: warning: " + DescribeUnreadablePictures(site.unreadablePictures));
+    if (!site.Complete() || !site.unreadablePictures.empty())
         host.exitCode = incompleteSiteExitCode;
     return site.pages;
 }

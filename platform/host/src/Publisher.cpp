@@ -148,12 +148,21 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     PictureCheck check = CheckPublishedPictures(project, folder);
     site.missingPictures = std::move(check.missing);
     site.unpublishedPictures = std::move(check.unpublished);
+    site.unreadablePictures = std::move(check.unreadable);
     return site;
 }
 
 CString DescribeMissingPictures(const std::vector<CString>& missing) {
     return DescribePictures(missing, L"%d picture is missing and was not published: ",
                             L"%d pictures are missing and were not published: ");
+}
+
+CString DescribeUnreadablePictures(const std::vector<CString>& unreadable) {
+    return DescribePictures(unreadable,
+                            L"%d picture could not be read as a picture and was published as it is, "
+                            L"without its size or resized copies: ",
+                            L"%d pictures could not be read as pictures and were published as they are, "
+                            L"without their sizes or resized copies: ");
 }
 
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished) {

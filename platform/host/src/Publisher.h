@@ -27,6 +27,9 @@ struct PublishedSite {
     std::vector<CString> missingPictures;
     // Each local picture that was there but did not reach the site, once.
     std::vector<CString> unpublishedPictures;
+    // Each local picture that reached the site as a file the module could
+    // not read as a picture, once.
+    std::vector<CString> unreadablePictures;
 
     bool Complete() const noexcept { return missingPictures.empty() && unpublishedPictures.empty(); }
 };
@@ -38,6 +41,8 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
 CString DescribeMissingPictures(const std::vector<CString>& missing);
 // The same about the pictures that did not reach the site.
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished);
+// The same about the pictures published as files the module could not read.
+CString DescribeUnreadablePictures(const std::vector<CString>& unreadable);
 
 // The longest path of a published page: the system's own limit on some of
 // the machines the host runs on (the length of a path in bytes, less room
