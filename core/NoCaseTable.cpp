@@ -1,25 +1,15 @@
 #include "core/NoCaseTable.h"
 
-#include <windows.h>
+#include <classlib/FileNameCase.h>
 
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-wchar_t FoldCase(wchar_t c) {
-    if (c < 0x80)
-        return static_cast<unsigned>(c - L'a') < 26u ? static_cast<wchar_t>(c - (L'a' - L'A')) : c;
-    // CharUpperW takes a single character in the low word of its argument.
-    return static_cast<wchar_t>(
-        reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
-}
-
-}  // namespace
-
+// The folding of the host's file-name keys too: both sides agree which
+// names are one file.
 bool EqualNoCase(std::wstring_view left, std::wstring_view right) noexcept {
     return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(), [](wchar_t a, wchar_t b) {
-               return a == b || FoldCase(a) == FoldCase(b);
+               return a == b || FoldFileNameCase(a) == FoldFileNameCase(b);
            });
 }
 
@@ -31,16 +21,16 @@ NoCaseKey::NoCaseKey(std::wstring_view text) : text(text) {
     std::uint64_t state = text.size();
     std::size_t i = 0;
     for (; i + 4 <= text.size(); i += 4) {
-        const std::uint64_t word = static_cast<std::uint64_t>(FoldCase(text[i])) |
-                                   static_cast<std::uint64_t>(FoldCase(text[i + 1])) << 16 |
-                                   static_cast<std::uint64_t>(FoldCase(text[i + 2])) << 32 |
-                                   static_cast<std::uint64_t>(FoldCase(text[i + 3])) << 48;
+        const std::uint64_t word = static_cast<std::uint64_t>(FoldFileNameCase(text[i])) |
+                                   static_cast<std::uint64_t>(FoldFileNameCase(text[i + 1])) << 16 |
+                                   static_cast<std::uint64_t>(FoldFileNameCase(text[i + 2])) << 32 |
+                                   static_cast<std::uint64_t>(FoldFileNameCase(text[i + 3])) << 48;
         state = (state ^ word) * kMultiplier;
         state ^= state >> 29;
     }
     std::uint64_t rest = 0;
     for (int shift = 0; i < text.size(); ++i, shift += 16)
-        rest |= static_cast<std::uint64_t>(FoldCase(text[i])) << shift;
+        rest |= static_cast<std::uint64_t>(FoldFileNameCase(text[i])) << shift;
     state = (state ^ rest) * kMultiplier;
     state ^= state >> 32;
     state *= 0xD6E8FEB86659FD93ull;

@@ -10,9 +10,10 @@ inline constexpr const wchar_t* jqueryFileName = L"jquery-1.12.4.min.js";
 
 // Reserves the files publishing writes where a picture of the same name
 // lands, so that neither replaces the other: the two scripts (a picture with
-// the extension js shares their folder), and the pages the site structure
-// places beside the gallery's page, at the address "./name" or "name" (the
-// host writes them into the publish folder, the pictures' folder when no
-// root or sub-folder sets them apart). A gallery without such pictures keeps
-// every name.
+// the extension js shares their folder), the lightbox package's folder, and
+// the pages of the site
+// structure and their folders, written into the folder that the picture's
+// extension publishes to: beside the gallery's page, or in its sub-folder,
+// when no root is set; in any folder of the site when one is (the root may
+// be any of them). A gallery without such pictures keeps every name.
 void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery);

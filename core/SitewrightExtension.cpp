@@ -1,5 +1,7 @@
 #include "core/SitewrightExtension.h"
 
+#include "core/PageGalleries.h"
+
 #include <cwchar>
 #include <memory>
 
@@ -21,9 +23,12 @@ std::shared_ptr<const CString> SharedSiteStructure(const wchar_t* xml) {
 
 CSitewrightExtension::CSitewrightExtension() : position{}, siteStructureParsed(false) {
     SetDefaults();
+    AddLiveGallery(*this);
 }
 
-CSitewrightExtension::~CSitewrightExtension() = default;
+CSitewrightExtension::~CSitewrightExtension() {
+    RemoveLiveGallery(*this);
+}
 
 int CSitewrightExtension::GetVersion() {
     return 9;

@@ -126,6 +126,10 @@ public:
     CStringArray publishFolders;
     CString rootFolder;
     CString sharedFolder;
+    // The folder the gallery's page is published to, as GetHtml or CopyFiles
+    // was last given it: the pictures' names depend on what already lies
+    // there. Empty until then.
+    CString pageFolder;
     // The site structure as the host's text, shared by every object given
     // the same text, and parsed into siteStructure when first asked for
     // (GetSiteStructure): all galleries of a project are told the same

@@ -7,6 +7,7 @@
 #include "output/FirstScreen.h"
 #include "output/Formatting.h"
 #include "output/ImageUrls.h"
+#include "output/LinkAddress.h"
 #include "output/Paging.h"
 #include "output/ReservedLength.h"
 #include "core/TextView.h"
@@ -16,28 +17,6 @@
 #include <string_view>
 
 namespace {
-
-// Appends the link's address as attribute text. A link to a local file,
-// "file://C:\docs\report.pdf", becomes the page relative "./report.pdf" (or
-// "./files/report.pdf" when the publish settings give pdf files the
-// sub-folder files).
-void AppendLinkAddress(std::wstring& out, CSitewrightExtension& gallery, std::wstring_view link) {
-    const std::size_t start = link.find(L"file://");
-    const std::size_t lastBackslash = link.rfind(L'\\');
-    if (start == std::wstring_view::npos || lastBackslash == std::wstring_view::npos || lastBackslash < start) {
-        AppendAttributeText(out, link);
-        return;
-    }
-    CString rewritten = TextOf(link);
-    CString replacement = L"./";
-    const CString subFolder = gallery.GetPublishSubFolder(rewritten);
-    if (!subFolder.IsEmpty()) {
-        replacement += subFolder;
-        replacement += L"/";
-    }
-    rewritten.Replace(TextOf(link.substr(start, lastBackslash - start + 1)), replacement);
-    AppendAttributeText(out, ViewOf(rewritten));
-}
 
 // Title and description go in as typed: authors may write markup there. A
 // picture with neither gets no caption block, which would show as an empty bar.
@@ -82,7 +61,11 @@ void AppendPictureSources(std::wstring& out, const PictureSources& sources, bool
 
 }  // namespace
 
-CString CSitewrightExtension::GetHtml(const wchar_t*) {
+CString CSitewrightExtension::GetHtml(const wchar_t* folder) {
+    // The host names the page's publish folder here, before the start-up
+    // script and the copies, which name the pictures the same way.
+    if (folder != nullptr && *folder != L'\0')
+        pageFolder = folder;
     const int count = FirstPageCount(imagesPerPage, images.GetSize());
     const LinkForm form = LinkFormOf(lightbox);
     const CString rel =
@@ -97,6 +80,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t*) {
     // then appended whole.
     std::wstring markup;
     std::wstring description;
+    CString rewrittenLink;
     for (int i = 0; i < count; ++i) {
         const ImageEntry::Fields image = ImageEntry::ReadFields(images[i]);
         const std::wstring_view url = urls.GetImageUrl(i);
@@ -131,7 +115,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t*) {
                 break;
             }
             markup += L"<a href=\"";
-            AppendLinkAddress(markup, *this, image.link);
+            AppendAttributeText(markup, LinkAddress(*this, image.link, rewrittenLink));
             markup += L"\" target=\"";
             AppendAttributeText(markup, image.target);
             markup += L"\">";

@@ -2,6 +2,7 @@
 
 #include "output/TextReplacing.h"
 
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -14,9 +15,24 @@ enum Rules : unsigned {
     kScriptRule = 4,  // a double-quoted script string
 };
 
+// "\x00" to "\x1F": a control character other than a line end, written as
+// an escape so that no stored text, a NUL included, reaches the page raw.
+constexpr auto kControlEscapes = [] {
+    std::array<std::array<wchar_t, 5>, 0x20> escapes{};
+    constexpr wchar_t digits[] = L"0123456789ABCDEF";
+    for (std::size_t c = 0; c < escapes.size(); ++c)
+        escapes[c] = {L'\\', L'x', digits[c >> 4], digits[c & 0xF], L'\0'};
+    return escapes;
+}();
+
 template <unsigned rules>
 const wchar_t* Replacement(std::wstring_view text, std::size_t i) {
     constexpr bool script = (rules & kScriptRule) != 0;
+    if constexpr (script) {
+        const wchar_t c = text[i];
+        if (c < kControlEscapes.size() && c != L'\r' && c != L'\n')
+            return kControlEscapes[c].data();
+    }
     switch (text[i]) {
     case L'$':
         return (rules & kDollarRule) != 0 ? L"&#36;" : nullptr;

@@ -19,7 +19,8 @@ void AppendOptionsAttributeText(std::wstring& out, std::wstring_view text);
 // Appends a text for a double-quoted string literal of an inline script that
 // the script writes between tags: nothing in it can end the string, the line
 // or the script element, or open a comment or a script inside the element
-// ("<" as \x3C).
+// ("<" as \x3C). Control characters other than the line ends, a NUL among
+// them, go in as escapes such as \x00.
 void AppendScriptText(std::wstring& out, std::wstring_view text);
 // The same for a string that the script writes into an attribute value: the
 // attribute rule first, then the script rule.

@@ -1,8 +1,9 @@
 #include "output/ImageUrls.h"
 
+#include "core/GalleryNames.h"
 #include "core/ImageEntry.h"
 #include "core/PictureInfoCache.h"
-#include "core/PublishedFiles.h"
+#include "core/PicturesInPlace.h"
 #include "core/RowHeights.h"
 #include "core/SitewrightExtension.h"
 #include "core/TextView.h"
@@ -55,7 +56,8 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
       m_sharedFolder(gallery.GetSharedFolder()),
       m_tallestRow(RowTargetHeights(gallery).tallest),
       m_names(gallery.images.GetSize()) {
-    ReservePublishedFiles(m_names, gallery);
+    const CString root = gallery.GetPublishRoot(gallery.pageFolder);
+    PrepareGalleryNames(m_names, gallery, CPicturesInPlace(gallery, root), root);
     const int count = gallery.images.GetSize();
     m_named.reserve(static_cast<std::size_t>(count));
     std::vector<std::wstring_view> local;

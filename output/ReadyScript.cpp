@@ -6,6 +6,7 @@
 #include "output/Escaping.h"
 #include "output/Formatting.h"
 #include "output/ImageUrls.h"
+#include "output/LinkAddress.h"
 #include "output/Paging.h"
 #include "output/ReservedLength.h"
 #include "core/TextView.h"
@@ -131,18 +132,26 @@ void AppendMontageCall(std::wstring& script, const CSitewrightExtension& gallery
 }
 
 // The pictures from first on, as the array the button takes its pages from.
-// A picture of known size brings it, and its copies, into the page as in the
-// body; all of them wait to be loaded until laid out near the window.
-void AppendLoadMoreArray(std::wstring& script, CSitewrightExtension& gallery, CImageUrls& urls, int first) {
+// Their links are the ones the first page writes, with their targets where
+// the pictures follow them. A picture of known size brings it, and its
+// copies, into the page as in the body; all of them wait to be loaded until
+// laid out near the window.
+void AppendLoadMoreArray(std::wstring& script, CSitewrightExtension& gallery, CImageUrls& urls, int first,
+                         LinkForm form) {
     const int count = gallery.images.GetSize();
     script += L"            var arrMontage = [\r\n";
     std::wstring description;
+    CString rewrittenLink;
     for (int i = first; i < count; ++i) {
         const ImageEntry::Fields image = ImageEntry::ReadFields(gallery.images[i]);
         script += L"            { \"src\" : \"";
         AppendScriptAttributeText(script, urls.GetImageUrl(i));
         script += L"\", \"href\" : \"";
-        AppendScriptAttributeText(script, image.link);
+        AppendScriptAttributeText(script, LinkAddress(gallery, image.link, rewrittenLink));
+        if (form == LinkForm::OwnLink) {
+            script += L"\", \"target\" : \"";
+            AppendScriptAttributeText(script, image.target);
+        }
         script += L"\", \"alt\" : \"";
         AppendScriptAttributeText(script, image.title);
         script += L'"';
@@ -201,8 +210,9 @@ void AppendLoadMoreButton(std::wstring& script, const CSitewrightExtension& gall
         break;
     case LinkForm::OwnLink:
         // Without an address the picture links nowhere, not to the page itself.
-        script += L"                  newimgs += arrMontage[i].href ? '<a href=\"' + arrMontage[i].href + '\">' : "
-                  L"'<a>';\r\n";
+        script +=
+            L"                  newimgs += arrMontage[i].href ? '<a href=\"' + arrMontage[i].href + '\" target=\"' + "
+            L"arrMontage[i].target + '\">' : '<a>';\r\n";
         break;
     }
     if (wait == SizeWait::All)
@@ -303,7 +313,7 @@ CString CSitewrightExtension::GetDocumentReadyScript() {
     started.reserve(static_cast<std::size_t>(reserved));
     AppendMontageCall(started, *this);
     if (paging) {
-        AppendLoadMoreArray(started, *this, urls, firstInArray);
+        AppendLoadMoreArray(started, *this, urls, firstInArray, form);
         AppendLoadMoreButton(started, *this, form, wait);
     }
     AppendOutdented(script, started, wait == SizeWait::Nothing);

@@ -21,14 +21,17 @@ const wchar_t* AlignmentWord(int horizontalAlign) {
 }
 
 // The font family as the value of a declaration: without the characters that
-// could end the declaration, the rule or the style element, or escape one.
+// could end the declaration, the rule or the style element, or escape one;
+// without "*", which after a "/" opens a comment that runs over the rules
+// below; and without quotes, as an unpaired one drops the declaration (a
+// family of several words needs none).
 CString FontFamilyValue(const CString& family) {
     CString value;
     value.Preallocate(family.GetLength());
     for (int i = 0; i < family.GetLength(); ++i) {
         const wchar_t c = family[i];
         const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-        if (!control && std::wcschr(L"<>{};\\", c) == nullptr)
+        if (!control && std::wcschr(L"<>{};\\*\"'", c) == nullptr)
             value.AppendChar(c);
     }
     return value;

@@ -28,14 +28,16 @@ std::vector<Span> SpansOf(int sourceLength, int length) {
     return spans;
 }
 
+// Sums are never negative: adding a half and cutting off rounds them.
 BYTE ToByte(float value) {
-    return static_cast<BYTE>(std::clamp(std::lround(value), 0L, 255L));
+    return static_cast<BYTE>(std::min(value + 0.5f, 255.0f));
 }
 
 // Adds one source row, weighted, to a row of sums; with alpha, colours are
 // added multiplied by their alpha.
-void AddRow(const BYTE* row, std::size_t values, int channels, float share, float* sums) {
-    if (channels == 4) {
+template <int Channels>
+void AddRow(const BYTE* __restrict row, std::size_t values, float share, float* __restrict sums) {
+    if constexpr (Channels == 4) {
         for (std::size_t i = 0; i < values; i += 4) {
             const float weight = share * row[i + 3];
             sums[i] += row[i] * weight;
@@ -50,25 +52,41 @@ void AddRow(const BYTE* row, std::size_t values, int channels, float share, floa
 }
 
 // Narrows a row of sums to the destination's width.
-void NarrowRow(const float* sums, const std::vector<Span>& columns, int channels, BYTE* out) {
-    float pixel[4];
+template <int Channels>
+void NarrowRow(const float* __restrict sums, const std::vector<Span>& columns, BYTE* __restrict out) {
     for (const Span& span : columns) {
-        std::fill(pixel, pixel + channels, 0.0f);
-        const float* in = sums + static_cast<std::size_t>(span.first) * channels;
+        float pixel[Channels] = {};
+        const float* in = sums + static_cast<std::size_t>(span.first) * Channels;
         for (const float share : span.shares) {
-            for (int c = 0; c < channels; ++c)
+            for (int c = 0; c < Channels; ++c)
                 pixel[c] += in[c] * share;
-            in += channels;
+            in += Channels;
         }
-        if (channels == 4) {
+        if constexpr (Channels == 4) {
             const float alpha = pixel[3];
             for (int c = 0; c < 3; ++c)
-                *out++ = alpha > 0 ? ToByte(pixel[c] / alpha) : 0;
-            *out++ = ToByte(alpha);
+                out[c] = alpha > 0 ? ToByte(pixel[c] / alpha) : 0;
+            out[3] = ToByte(alpha);
         } else {
-            for (int c = 0; c < channels; ++c)
-                *out++ = ToByte(pixel[c]);
+            for (int c = 0; c < Channels; ++c)
+                out[c] = ToByte(pixel[c]);
         }
+        out += Channels;
+    }
+}
+
+template <int Channels>
+void Scale(const PixelBuffer& source, PixelBuffer& scaled) {
+    const std::vector<Span> rows = SpansOf(source.height, scaled.height);
+    const std::vector<Span> columns = SpansOf(source.width, scaled.width);
+    // Rows first: each source row is read once or twice, in order.
+    std::vector<float> sums(source.Stride());
+    for (int y = 0; y < scaled.height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        int sourceRow = rows[y].first;
+        for (const float share : rows[y].shares)
+            AddRow<Channels>(source.Row(sourceRow++), sums.size(), share, sums.data());
+        NarrowRow<Channels>(sums.data(), columns, scaled.Row(y));
     }
 }
 
@@ -76,16 +94,9 @@ void NarrowRow(const float* sums, const std::vector<Span>& columns, int channels
 
 PixelBuffer ScaleByArea(const PixelBuffer& source, int width, int height) {
     PixelBuffer scaled(width, height, source.channels);
-    const std::vector<Span> rows = SpansOf(source.height, height);
-    const std::vector<Span> columns = SpansOf(source.width, width);
-    // Rows first: each source row is read once or twice, in order.
-    std::vector<float> sums(source.Stride());
-    for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        int sourceRow = rows[y].first;
-        for (const float share : rows[y].shares)
-            AddRow(source.Row(sourceRow++), sums.size(), source.channels, share, sums.data());
-        NarrowRow(sums.data(), columns, source.channels, scaled.Row(y));
-    }
+    if (source.channels == 4)
+        Scale<4>(source, scaled);
+    else
+        Scale<3>(source, scaled);
     return scaled;
 }

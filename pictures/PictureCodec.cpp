@@ -1,7 +1,5 @@
 #include "pictures/PictureCodec.h"
 
-#include <climits>
-
 namespace {
 
 // Copies show on screens: a quality that keeps photographs free of visible
@@ -29,34 +27,48 @@ HRESULT SetJpegQuality(IPropertyBag2& options) {
     return options.Write(1, &option, &value);
 }
 
+// The frame's pixels converted to the format, of so many channels a pixel.
+HRESULT CopyConverted(IWICImagingFactory& factory, IWICBitmapSource& frame, const WICPixelFormatGUID& format,
+                      int channels, PixelBuffer& pixels, std::wstring& why) {
+    ComPtr<IWICFormatConverter> converter;
+    HRESULT result = factory.CreateFormatConverter(&converter);
+    if (SUCCEEDED(result))
+        result = converter->Initialize(&frame, format, WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom);
+    UINT width = 0, height = 0;
+    if (SUCCEEDED(result))
+        result = converter->GetSize(&width, &height);
+    if (FAILED(result))
+        return result;
+    if (width == 0 || height == 0 || static_cast<unsigned long long>(width) * height * channels > kMaxPixelBytes) {
+        why = L"the picture is too large to make copies of";
+        return E_OUTOFMEMORY;
+    }
+    pixels = PixelBuffer(static_cast<int>(width), static_cast<int>(height), channels);
+    return converter->CopyPixels(nullptr, static_cast<UINT>(pixels.Stride()), static_cast<UINT>(pixels.bytes.size()),
+                                 pixels.bytes.data());
+}
+
 }  // namespace
 
 bool DecodePicture(IWICImagingFactory& factory, const wchar_t* file, bool withAlpha, PixelBuffer& pixels,
                    std::wstring& why) {
     ComPtr<IWICBitmapDecoder> decoder;
     ComPtr<IWICBitmapFrameDecode> frame;
-    ComPtr<IWICFormatConverter> converter;
-    const int channels = withAlpha ? 4 : 3;
     if (Failed(factory.CreateDecoderFromFilename(file, nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand, &decoder),
-               L"cannot decode the picture", why) ||
-        Failed(decoder->GetFrame(0, &frame), L"cannot decode the picture's first frame", why) ||
-        Failed(factory.CreateFormatConverter(&converter), L"cannot convert the picture's colours", why) ||
-        Failed(converter->Initialize(frame.Get(),
-                                     withAlpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR,
-                                     WICBitmapDitherTypeNone, nullptr, 0, WICBitmapPaletteTypeCustom),
-               L"cannot convert the picture's colours", why))
+               L"cannot decode the picture, which may be damaged or cut short", why) ||
+        Failed(decoder->GetFrame(0, &frame), L"cannot decode the picture's first frame", why))
         return false;
-    UINT width = 0, height = 0;
-    if (Failed(converter->GetSize(&width, &height), L"cannot read the picture's size", why))
-        return false;
-    if (width == 0 || height == 0 || static_cast<unsigned long long>(width) * height * channels > kMaxPixelBytes) {
-        why = L"the picture is too large to make copies of";
-        return false;
+    HRESULT result = withAlpha ? CopyConverted(factory, *frame.Get(), GUID_WICPixelFormat32bppBGRA, 4, pixels, why)
+                               : CopyConverted(factory, *frame.Get(), GUID_WICPixelFormat24bppBGR, 3, pixels, why);
+    // Wine converts grey pictures to BGRA but not to BGR.
+    if (FAILED(result) && !withAlpha && why.empty()) {
+        result = CopyConverted(factory, *frame.Get(), GUID_WICPixelFormat32bppBGRA, 4, pixels, why);
+        if (SUCCEEDED(result))
+            pixels = WithoutAlpha(pixels);
     }
-    pixels = PixelBuffer(static_cast<int>(width), static_cast<int>(height), channels);
-    return !Failed(converter->CopyPixels(nullptr, static_cast<UINT>(pixels.Stride()),
-                                         static_cast<UINT>(pixels.bytes.size()), pixels.bytes.data()),
-                   L"cannot decode the picture", why);
+    if (!why.empty())
+        return false;
+    return !Failed(result, L"cannot convert the picture's colours", why);
 }
 
 bool EncodePicture(IWICImagingFactory& factory, const PixelBuffer& pixels, PictureFormat format, const wchar_t* file,

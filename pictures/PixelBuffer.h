@@ -22,3 +22,8 @@ struct PixelBuffer {
     BYTE* Row(int y) { return bytes.data() + Stride() * y; }
     const BYTE* Row(int y) const { return bytes.data() + Stride() * y; }
 };
+
+// True when no pixel has any transparency (or the picture has no alpha).
+bool IsOpaque(const PixelBuffer& pixels);
+// The same picture in BGR, from BGRA.
+PixelBuffer WithoutAlpha(const PixelBuffer& pixels);

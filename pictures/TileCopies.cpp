@@ -5,6 +5,7 @@
 #include "pictures/PictureCodec.h"
 #include "pictures/Wic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,24 +33,28 @@ private:
     std::vector<const std::wstring*> m_files;
 };
 
-bool IsOpaque(const PixelBuffer& pixels) {
-    for (std::size_t i = 3; i < pixels.bytes.size(); i += 4) {
-        if (pixels.bytes[i] != 0xFF)
-            return false;
-    }
-    return true;
+// The copies, tallest first.
+std::vector<const TileCopy*> OrderedByHeight(const std::vector<TileCopy>& copies) {
+    std::vector<const TileCopy*> ordered;
+    for (const TileCopy& copy : copies)
+        ordered.push_back(&copy);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const TileCopy* a, const TileCopy* b) { return a->height > b->height; });
+    return ordered;
 }
 
-// A PNG that has no transparent pixel gets no alpha channel in its copies.
-PixelBuffer WithoutAlpha(const PixelBuffer& pixels) {
-    PixelBuffer opaque(pixels.width, pixels.height, 3);
-    BYTE* out = opaque.bytes.data();
-    for (std::size_t i = 0; i < pixels.bytes.size(); i += 4, out += 3) {
-        out[0] = pixels.bytes[i];
-        out[1] = pixels.bytes[i + 1];
-        out[2] = pixels.bytes[i + 2];
+// What a copy of the size is scaled from: the smallest of the picture and the
+// copies made before (largest first) that is at least twice its size. The 1x
+// copy from the 2x copy costs a sixteenth of a scale from a camera's
+// photograph, and gives the same averages: two neighbouring areas make one
+// of twice the size.
+const PixelBuffer& ScaleSource(const std::vector<const PixelBuffer*>& made, int width, int height) {
+    const PixelBuffer* source = made.front();
+    for (const PixelBuffer* candidate : made) {
+        if (candidate->width >= 2 * width && candidate->height >= 2 * height)
+            source = candidate;
     }
-    return opaque;
+    return *source;
 }
 
 bool WriteCopy(IWICImagingFactory& factory, const PixelBuffer& shown, PictureFormat format,
@@ -93,17 +98,24 @@ bool WriteAll(const wchar_t* source, const PictureInfo& info, const std::vector<
         why = L"the picture's size is not the one its header gave: the file changed";
         return false;
     }
+    // A PNG that has no transparent pixel gets no alpha channel in its copies.
     if (stored.channels == 4 && IsOpaque(stored))
         stored = WithoutAlpha(stored);
+    std::vector<const PixelBuffer*> sources = {&stored};
+    std::vector<PixelBuffer> scaledCopies;
+    // Room for every copy at once: sources points into it.
+    scaledCopies.reserve(copies.size());
     CWrittenCopies written;
-    for (const TileCopy& copy : copies) {
+    for (const TileCopy* copy : OrderedByHeight(copies)) {
         const int width =
-            std::max(1, static_cast<int>(std::lround(static_cast<double>(info.width) * copy.height / info.height)));
-        const PixelBuffer scaled =
-            swapped ? ScaleByArea(stored, copy.height, width) : ScaleByArea(stored, width, copy.height);
-        if (!WriteCopy(*factory.Get(), Upright(scaled, info.orientation), info.format, copy.destination, why))
+            std::max(1, static_cast<int>(std::lround(static_cast<double>(info.width) * copy->height / info.height)));
+        const int storedWidth = swapped ? copy->height : width, storedHeight = swapped ? width : copy->height;
+        const PixelBuffer& scaled = scaledCopies.emplace_back(
+            ScaleByArea(ScaleSource(sources, storedWidth, storedHeight), storedWidth, storedHeight));
+        sources.push_back(&scaled);
+        if (!WriteCopy(*factory.Get(), Upright(scaled, info.orientation), info.format, copy->destination, why))
             return false;
-        written.Add(copy.destination);
+        written.Add(copy->destination);
     }
     written.Keep();
     return true;

@@ -8,6 +8,8 @@
 #include "publish/CopyBatch.h"
 #include "publish/FolderCopy.h"
 #include "core/PictureNames.h"
+#include "core/PicturesInPlace.h"
+#include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
 #include "core/PictureInfoCache.h"
@@ -53,6 +55,7 @@ private:
 
 int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CString publishFolder(folder);
+    pageFolder = publishFolder;
     // "x.js" only names the extension whose sub-folder receives the script.
     const CString scriptFolder = publishFolder + PrepareImagesFolder(publishFolder, L"x.js");
     WriteResourceFile(montageScriptName, L"JS", scriptFolder);
@@ -60,14 +63,19 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // Web addresses are not files to copy. The names are the ones that the
     // page addresses: the same rule, over the same list.
     CCopyBatch copies;
-    CPictureFolders pictureFolders(*this, GetPublishRoot(publishFolder));
+    const CString root = GetPublishRoot(publishFolder);
+    CPictureFolders pictureFolders(*this, root);
+    const CPicturesInPlace inPlace(*this, root);
     CPictureNames names(images.GetSize());
-    ReservePublishedFiles(names, *this);
+    PrepareGalleryNames(names, *this, inPlace, root);
     struct Published {
         std::wstring_view file;
         CString source;
         CString folder;
         CString target;
+        // False for a picture that lies where it is published: it is its own
+        // copy, and only its resized copies are made.
+        bool copied;
     };
     std::vector<Published> published;
     for (int i = 0; i < images.GetSize(); ++i) {
@@ -79,14 +87,16 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
             continue;
         const CString source = TextOf(file);
         const CString folder = pictureFolders.For(source);
-        published.push_back({file, source, folder, folder + TextOf(name)});
+        const bool inItsPlace = inPlace.Holds(i) && name == GetNamePart(file);
+        published.push_back({file, source, folder, folder + TextOf(name), !inItsPlace});
     }
     // The page's fragments have just brought the pictures' entries up to
     // date; only those they did not see are looked at here.
     PictureCache& cache = PictureCache::Shared();
     std::vector<std::wstring_view> unknown;
     for (const Published& picture : published) {
-        copies.Add(picture.source, picture.target);
+        if (picture.copied)
+            copies.Add(picture.source, picture.target);
         if (cache.Find(picture.file) == nullptr)
             unknown.push_back(picture.file);
     }

@@ -20,7 +20,7 @@ shift || true
 
 debian_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
-  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick chromium nodejs npm clang-format nsis
+  wine64 xvfb xauth fonts-wine fonts-liberation imagemagick libvips-tools chromium nodejs npm clang-format nsis
 )
 
 install_debian_packages() {
@@ -151,6 +151,7 @@ case "$job" in
         [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
       done
       TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
+      TILORA_BUILD="$build" node "$root/bench/pictures/run.mjs"
       node "$root/bench/montage/run.mjs"
     } | tee "$log"
     node "$root/bench/figures-table.mjs" <"$log"

@@ -1,6 +1,14 @@
 #include "core/PictureNames.h"
 #include "core/PublishedFiles.h"
+#include "core/GalleryNames.h"
+#include "core/ImageEntry.h"
+#include "core/NoCaseTable.h"
+#include "core/PicturesInPlace.h"
 #include "core/SitewrightExtension.h"
+
+#include <classlib/FileNameCase.h>
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +86,111 @@ TEST(PictureNames, PublishingReservesItsScriptsAndThePagesBesideTheGallerysPage)
                                         {L"x\\jquery.montage.min.js", L"jquery.montage.min-2.js"},
                                         {L"x\\jquery-1.12.4.min.js", L"jquery-1.12.4.min-2.js"}})
         EXPECT_EQ(names.Next(picture.file), picture.name);
+}
+
+// Where the pictures land decides which pages and page folders they keep
+// off: the sub-folder for their extension below the gallery's page, or with
+// a root any folder of the site. An escaped address counts under its file's
+// own name.
+TEST(PictureNames, PublishingReservesThePagesWhereThePicturesLand) {
+    struct Case {
+        const wchar_t* subFolder;  // of html files
+        const wchar_t* root;
+        std::vector<NamedPicture> pictures;
+    };
+    const Case cases[] = {
+        {L"",
+         L"",
+         {{L"x\\c.html", L"c.html"},
+          {L"x\\my page.html", L"my page-2.html"},
+          {L"x\\d.html", L"d.html"},
+          {L"x\\more", L"more-2"},
+          {L"x\\e", L"e"}}},
+        {L"MORE",
+         L"",
+         {{L"x\\c.html", L"c-2.html"},
+          {L"x\\my page.html", L"my page-2.html"},
+          {L"x\\e.html", L"e.html"},
+          {L"x\\more", L"more-2"}}},
+        {L"",
+         L"C:\\site\\",
+         {{L"x\\c.html", L"c-2.html"}, {L"x\\d.html", L"d-2.html"}, {L"x\\e.html", L"e-2.html"}, {L"x\\e", L"e-2"}}},
+    };
+    for (const Case& c : cases) {
+        CSitewrightExtension gallery;
+        gallery.SetSiteStructure(L"<site><page name=\"My page\" url=\"./my%20page.html\"/>"
+                                 L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
+                                 L"<page name=\"D\" url=\"../d.html\"/><folder name=\"e\">"
+                                 L"<page name=\"E\" url=\"./more/e/e.html\"/></folder></folder></site>");
+        CStringArray table;
+        table.Add(CString(L"html|") + c.subFolder);
+        gallery.SetPublishFolders(table);
+        gallery.SetRootFolder(c.root);
+        CPictureNames names;
+        ReservePublishedFiles(names, gallery);
+        for (const NamedPicture& picture : c.pictures)
+            EXPECT_EQ(names.Next(picture.file), picture.name)
+                << "html in " << testing::PrintToString(std::wstring(c.subFolder)) << ", root "
+                << testing::PrintToString(std::wstring(c.root));
+    }
+}
+
+// The module's name table, the host's file-name keys and the file system's
+// comparison say alike which names are one file, also where upper and lower
+// case are not inverses.
+TEST(PictureNames, NamesAreOneFileWhereHostAndFileSystemSaySo) {
+    const wchar_t* const names[] = {L"K.jpg",      L"k.JPG",      L"\u212A.jpg", L"S.jpg",
+                                    L"\u017F.jpg", L"I.jpg",      L"i.jpg",      L"\u0130.jpg",
+                                    L"\u0131.jpg", L"\u00DF.jpg", L"\u1E9E.jpg", L"\u03A3.jpg",
+                                    L"\u03C3.jpg", L"\u03C2.jpg", L"\u00C4.jpg", L"\u00E4.jpg"};
+    for (const wchar_t* a : names) {
+        for (const wchar_t* b : names) {
+            const bool sameFile = CompareStringOrdinal(a, -1, b, -1, TRUE) == CSTR_EQUAL;
+            EXPECT_EQ(EqualNoCase(a, b), sameFile)
+                << testing::PrintToString(std::wstring(a)) << " and " << testing::PrintToString(std::wstring(b));
+            EXPECT_EQ(FileNameKey(a) == FileNameKey(b), sameFile)
+                << testing::PrintToString(std::wstring(a)) << " and " << testing::PrintToString(std::wstring(b));
+        }
+    }
+    EXPECT_FALSE(EqualNoCase(L"\u212A.jpg", L"k.jpg"));
+}
+
+std::vector<std::wstring> PublishedNames(CSitewrightExtension& gallery) {
+    CPictureNames names;
+    PrepareGalleryNames(names, gallery, CPicturesInPlace(gallery, L""), L"");
+    std::vector<std::wstring> published;
+    for (int i = 0; i < gallery.images.GetSize(); ++i)
+        published.emplace_back(names.Next(ImageEntry::ReadFields(gallery.images[i]).file));
+    return published;
+}
+
+// The galleries the holder page lists share their names in the page's
+// order; one of another project with the same number and its own structure
+// is not on the page, and a gallery the page does not list names alone.
+TEST(PictureNames, GalleriesOfOnePageNameTheirPicturesTogether) {
+    const wchar_t* const site = L"<site><page name=\"P\" url=\"./p.html\" objects=\"4 2\"/></site>";
+    CSitewrightExtension first;
+    CSitewrightExtension second;
+    CSitewrightExtension elsewhere;
+    CSitewrightExtension unlisted;
+    first.SetID(4);
+    second.SetID(2);
+    elsewhere.SetID(4);
+    unlisted.SetID(3);
+    for (const wchar_t* file : {L"C:\\x\\a.jpg", L"C:\\x\\b.jpg"})
+        first.images.Add(file);
+    for (const wchar_t* file : {L"C:\\y\\a.jpg", L"C:\\x\\B.JPG", L"C:\\y\\c.jpg"})
+        second.images.Add(file);
+    elsewhere.images.Add(L"C:\\e\\c.jpg");
+    unlisted.images.Add(L"C:\\z\\a.jpg");
+    first.SetSiteStructure(site);
+    second.SetSiteStructure(site);
+    unlisted.SetSiteStructure(site);
+    elsewhere.SetSiteStructure(L"<site><page name=\"Q\" url=\"./q.html\" objects=\"4 2\"/></site>");
+
+    EXPECT_EQ(PublishedNames(first), (std::vector<std::wstring>{L"a.jpg", L"b.jpg"}));
+    EXPECT_EQ(PublishedNames(second), (std::vector<std::wstring>{L"a-2.jpg", L"b.jpg", L"c.jpg"}));
+    EXPECT_EQ(PublishedNames(unlisted), (std::vector<std::wstring>{L"a.jpg"}));
 }
 
 TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {

@@ -1,12 +1,13 @@
 // Two galleries on one page, the second copied from the first through the
 // object's archive: each keeps its own identifier, layout, paging, captions
-// and lightbox group.
+// and lightbox group. Their pictures share file names (p0.jpg, ...) from
+// two folders, and each gallery shows its own.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { host } from './support/host.mjs';
-import { makePictures } from './support/pictures.mjs';
+import { SIZES, makePictures } from './support/pictures.mjs';
 import { openWorkspace } from './support/site.mjs';
 import {
   checkJustifiedRows, fileName, loadMoreVisible, overlayShows, readContainer, readPictures, waitForPictures,
@@ -14,13 +15,14 @@ import {
 
 let ws;
 let url;
+const SECOND_SIZES = [[900, 600], [600, 900], [800, 800]];
 
 before(async () => {
   ws = await openWorkspace('two');
   mkdirSync(ws.file('a'));
   mkdirSync(ws.file('b'));
   const first = await makePictures(ws.file('a'), 4);
-  const second = await makePictures(ws.file('b'), 3, { sizes: [[900, 600], [600, 900], [800, 800]], prefix: 'q' });
+  const second = await makePictures(ws.file('b'), 3, { sizes: SECOND_SIZES });
   const project = ws.file('two.swp');
   ws.writeJson('first.json', { imagesPerPage: 2, images: first.map((f, i) => `${f}|First ${i}|||`) });
   await host('new', project, '--gallery', ws.file('first.json'));
@@ -31,6 +33,7 @@ before(async () => {
   await host('set', project, '--object', '2', 'imagesPerPage=0');
   // Captions on the titled pictures of the first only.
   await host('set', project, '--object', '1', 'captionDisplay=1');
+  // Exit code 0: every picture reached the site.
   await host('publish', project, ws.file('site'));
   url = ws.url('site/index.html');
 });
@@ -68,4 +71,23 @@ test('each gallery lays out, pages and opens its own pictures', () =>
     await page.waitForFunction(overlayShows, fileName(second[2].src));
     await page.keyboard.press('ArrowRight');
     await page.waitForFunction(overlayShows, fileName(second[0].src));
+  }));
+
+// The pictures' own sizes tell them apart: a gallery showing the other's
+// picture of the same name would show the other's size.
+test('each gallery shows its own pictures where their file names are the same', () =>
+  ws.withPage('same names', async (page) => {
+    await page.goto(url);
+    await waitForPictures(page, 'montage1', 2);
+    await waitForPictures(page, 'montage2', 3);
+    await page.click('#montage1-loadmore button');
+    await waitForPictures(page, 'montage1', 4);
+    const naturalSizes = (id) =>
+      page.$$eval(`#${id} img`, (images) => images.map((img) => [img.naturalWidth, img.naturalHeight]));
+    assert.deepEqual(await naturalSizes('montage1'), SIZES.slice(0, 4));
+    assert.deepEqual(await naturalSizes('montage2'), SECOND_SIZES);
+    const first = (await readPictures(page, 'montage1')).map((p) => p.src);
+    const second = (await readPictures(page, 'montage2')).map((p) => p.src);
+    assert.deepEqual(first.map(fileName), ['p0.jpg', 'p1.jpg', 'p2.jpg', 'p3.jpg'], 'the first keeps its names');
+    assert.equal(second.filter((src) => first.includes(src)).length, 0, second.join(', '));
   }));

@@ -301,6 +301,62 @@ TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeNam
     EXPECT_NE(ReadFileBytes(folder.File(L"out\\index.html")).find("index-2.html"), std::string::npos);
 }
 
+// With the root at the site's folder, pictures of a page in a folder land
+// beside the home page, the scripts and the other pages' folders; with the
+// root elsewhere, below it.
+TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereItLands) {
+    const CString named = folder.File(L"index.html");
+    const CString script = folder.File(L"jquery-1.12.4.min.js");
+    const CString likeAFolder = folder.File(L"pages");
+    WriteFileBytes(named, TestPictureBytes(L"tiny.jpg"));
+    WriteFileBytes(script, TestPictureBytes(L"tiny.png"));
+    WriteFileBytes(likeAFolder, TestPictureBytes(L"tiny.gif"));
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(
+        json,
+        nlohmann::json{{"images", {ToUtf8(named) + "||||", ToUtf8(script) + "||||", ToUtf8(likeAFolder) + "||||"}}}
+            .dump());
+    Succeed({L"page", project, L"add", L"p", L"--folder", L"a/b", L"--gallery", json});
+    Succeed({L"page", project, L"add", L"index", L"--folder", L"pages"});
+
+    struct Case {
+        const wchar_t* root;
+        const wchar_t* page;  // the page whose file a picture would take
+    };
+    for (const Case& c : {Case{L"out", L"out\\index.html"}, Case{L"out\\pages", L"out\\pages\\index.html"}}) {
+        SCOPED_TRACE(ToUtf8(c.root));
+        Succeed({L"publish", project, folder.File(L"out"), L"--root", folder.File(c.root)});
+        EXPECT_NE(ReadFileBytes(folder.File(c.page)).find("<html"), std::string::npos);
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), TestPictureBytes(L"tiny.jpg"));
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")),
+                  TestPictureBytes(L"tiny.png"));
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\pages-2")), TestPictureBytes(L"tiny.gif"));
+    }
+}
+
+// A picture of one page that lies where another page publishes a picture of
+// its name is not written over: publishing is refused before it writes. Of
+// one page, the gallery keeps the picture in place and names the other.
+TEST_F(CommandLineTest, PublishingNeverWritesOverAPictureOfAnotherPage) {
+    const CString site = folder.File(L"out");
+    CreateDirectoryW(site, nullptr);
+    const CString inSite = site + L"\\A.JPG";
+    WriteFileBytes(inSite, TestPictureBytes(L"tiny.png"));
+    const CString json = folder.File(L"gallery.json");
+    WriteFileBytes(json, nlohmann::json{{"images", {ToUtf8(inSite) + "||||"}}}.dump());
+    Succeed({L"page", project, L"add", L"b", L"--folder", L"b", L"--gallery", json});
+
+    ExpectRefused({L"publish", project, site}, "a picture of the page 'b'");
+    EXPECT_EQ(ReadFileBytes(inSite), TestPictureBytes(L"tiny.png"));
+    EXPECT_FALSE(FileExists(site + L"\\index.html"));
+
+    Succeed({L"page", project, L"remove", L"b", L"--folder", L"b"});
+    Succeed({L"images", project, L"add", inSite});
+    Succeed({L"publish", project, site});
+    EXPECT_EQ(ReadFileBytes(inSite), TestPictureBytes(L"tiny.png"));
+    EXPECT_EQ(ReadFileBytes(site + L"\\a-2.jpg"), ReadFileBytes(picture));
+}
+
 TEST_F(CommandLineTest, WebAddressesArePicturesThatCollectLeavesAlone) {
     const CString secure = L"https://pictures.invalid/s.jpg";
     const CString plain = L"HTTP://pictures.invalid/p.jpg";

@@ -97,15 +97,17 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     EXPECT_EQ(third.publishFolderCount, 2);
     EXPECT_EQ(third.sharedFolder, L"../shared/");
     EXPECT_EQ(third.rootFolder, L"Z:\\root\\");
-    // Each page's objects get the addresses relative to their own page.
+    // Each page's objects get the addresses relative to their own page, and
+    // their own page lists them.
     EXPECT_EQ(third.siteStructure,
               L"<site><page name=\"index\" url=\"../../index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-              L"<page name=\"More &quot;pictures&quot;\" url=\"./more.html\"/></folder></folder></site>");
+              L"<page name=\"More &quot;pictures&quot;\" url=\"./more.html\" objects=\"7\"/></folder></folder></site>");
     for (const PageObject& first : loaded.pages[0].objects)
-        EXPECT_EQ(
-            AsFake(first.object).siteStructure,
-            L"<site><page name=\"index\" url=\"./index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-            L"<page name=\"More &quot;pictures&quot;\" url=\"./albums/2024/more.html\"/></folder></folder></site>");
+        EXPECT_EQ(AsFake(first.object).siteStructure,
+                  L"<site><page name=\"index\" url=\"./index.html\" objects=\"1 2\"/><folder name=\"albums\"><folder "
+                  L"name=\"2024\"><page name=\"More &quot;pictures&quot;\" "
+                  L"url=\"./albums/2024/more.html\"/></folder></folder>"
+                  L"</site>");
 }
 
 TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {

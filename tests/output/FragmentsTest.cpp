@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -117,12 +118,14 @@ void CaptionsOutsideTheLists(CSitewrightExtension& gallery) {
     gallery.imagesPerPage = 0;
 }
 
-// A family that would end the rule and the style element, with characters
+// A family that would end the rule and the style element, open a comment
+// over the rules below, or lose itself at an unpaired quote, with characters
 // that would escape one or break the line.
 void FontLeavingTheRule(CSitewrightExtension& gallery) {
     gallery.captionDisplay = 1;
     gallery.imagesPerPage = 0;
-    gallery.captionFontFamily = L"Arial;}</style><script>top.injected=1</script>\\\x7f\r\n\t{\"Times New Roman\"}";
+    gallery.captionFontFamily =
+        L"Arial/*;}</style><script>top.injected=1</script>\\\x7f\r\n\t{\"Times New Roman\"}, 'Serif";
 }
 
 void OwnLinks(CSitewrightExtension& gallery) {
@@ -137,6 +140,7 @@ void OwnLinks(CSitewrightExtension& gallery) {
              L"see file://C:\\docs\\notes.txt and file://C:\\docs\\other.txt");
     AddImage(gallery, L"C:\\pictures\\d.jpg", L"Home", L"", L"http://example.com/", L"_top");
     AddImage(gallery, L"C:\\pictures\\e.jpg", L"Contact", L"", L"mailto:me@example.com");
+    AddImage(gallery, L"C:\\pictures\\f.jpg", L"Letter", L"", L"file://C:\\docs\\letter.pdf", L"_blank");
 }
 
 void StripGallery(CSitewrightExtension& gallery) {
@@ -179,6 +183,9 @@ void ScriptStringTexts(CSitewrightExtension& gallery) {
     AddImage(gallery, L"C:\\pictures\\a.jpg", L"A");
     AddImage(gallery, L"http://example.com\\dir\\b\".jpg", L"Back\\slash \"quote\"\r\nnew line",
              L"Ends </script> here\u2028and\u2029 two\r\nlines", L"http://example.com/?q=\"1\"\\x</a>");
+    // Control characters, a NUL among them, in every text of an entry.
+    constexpr wchar_t controls[] = L"C:\\pictures\\c.jpg|Nul\0 tab\t unit\x1f|Bell\a\0|http://x/\0y|_\0top";
+    gallery.images[gallery.images.Add(L"")] = CString(controls, static_cast<int>(std::size(controls)) - 1);
 }
 
 // Texts that hold the host's tokens, or would end or comment out the script,

@@ -81,12 +81,14 @@ TestPixels BoxAverage(const TestPixels& source, int factor) {
 
 TEST(TileCopies, PngCopyIsTheBoxAverageOfItsSource) {
     const CTempFolder folder;
-    const TestPixels source = Noise(90, 60);
+    const TestPixels source = Noise(120, 60);
     const std::wstring path = PathOf(folder, L"noise.png");
     WritePng(path, source);
-    const auto copies = CopiesOf(path, {20, 30});
-    EXPECT_LT(MeanDifference(copies[0], BoxAverage(source, 3)), 0.6);
-    EXPECT_LT(MeanDifference(copies[1], BoxAverage(source, 2)), 0.6);
+    // The 15 made from the 30: the same as from the source.
+    const auto copies = CopiesOf(path, {15, 20, 30});
+    EXPECT_LT(MeanDifference(copies[0], BoxAverage(source, 4)), 0.6);
+    EXPECT_LT(MeanDifference(copies[1], BoxAverage(source, 3)), 0.6);
+    EXPECT_LT(MeanDifference(copies[2], BoxAverage(source, 2)), 0.6);
 }
 
 // A copy whose scale is no whole number: a horizontal ramp stays the same
@@ -121,10 +123,13 @@ TEST(TileCopies, FinePatternsAverageToGrey) {
         for (int x = 0; x < checks.width; ++x)
             checks.At(x, y)[0] = checks.At(x, y)[1] = checks.At(x, y)[2] = (x + y) % 2 ? 255 : 0;
     }
-    const std::wstring png = PathOf(folder, L"checks.png"), jpeg = PathOf(folder, L"checks.jpg");
+    // A grey JPEG comes out of the decoder in a pixel format of its own.
+    const std::wstring png = PathOf(folder, L"checks.png"), jpeg = PathOf(folder, L"checks.jpg"),
+                       grey = PathOf(folder, L"grey.jpg");
     WritePng(png, checks);
     WriteJpeg(jpeg, checks);
-    for (const auto& [path, tolerance] : {std::pair{png, 10}, std::pair{jpeg, 20}}) {
+    WriteGreyJpeg(grey, checks);
+    for (const auto& [path, tolerance] : {std::pair{png, 10}, std::pair{jpeg, 20}, std::pair{grey, 20}}) {
         SCOPED_TRACE(testing::PrintToString(path));
         for (const TestPixels& copy : CopiesOf(path, {50, 77})) {
             ASSERT_GT(copy.width, 0);
@@ -170,12 +175,16 @@ TEST(TileCopies, CopiesComeOutUprightForEveryOrientation) {
         SCOPED_TRACE(testing::Message() << "orientation " << c.orientation);
         const std::wstring path = PathOf(folder, L"o" + std::to_wstring(c.orientation) + L".jpg");
         WriteFileBytes(path.c_str(), WithExifOrientation(plain, c.orientation, c.orientation % 2 == 0));
-        const TestPixels copy = CopiesOf(path, {40})[0];
+        // The smaller copy is made from the larger one.
+        const auto copies = CopiesOf(path, {20, 40});
         const bool swapped = c.orientation >= 5;
-        ASSERT_EQ(copy.width, swapped ? 27 : 60);  // 80 x 120 shown at 40 tall: 26.67
-        ASSERT_EQ(copy.height, 40);
-        EXPECT_STREQ(ColourName(copy.At(2, 2)), c.topLeft);
-        EXPECT_STREQ(ColourName(copy.At(copy.width - 3, 2)), c.topRight);
+        for (const TestPixels& copy : copies) {
+            const int height = copy.height;
+            EXPECT_EQ(copy.width, swapped ? (height == 40 ? 27 : 13) : height * 3 / 2);  // 80 x 120 at 40: 26.67
+            EXPECT_STREQ(ColourName(copy.At(2, 2)), c.topLeft) << height;
+            EXPECT_STREQ(ColourName(copy.At(copy.width - 3, 2)), c.topRight) << height;
+        }
+        EXPECT_EQ(copies[1].height, 40);
     }
 }
 
@@ -223,18 +232,19 @@ TEST(TileCopies, FailedCallsLeaveNoCopyBehind) {
         const char* what;
         std::wstring source;
         PictureInfo info;
-        std::wstring secondFolder;
+        std::wstring lastFolder;
     } cases[] = {
         {"cut short", cut, ReadPictureInfo(cut.c_str()), L""},
         {"not a picture", text, ReadPictureInfo(text.c_str()), L""},
         {"missing", PathOf(folder, L"missing.jpg"), info, L""},
         {"not the picture of the header", other, info, L""},
-        {"second copy in a missing folder", jpeg, info, L"missing\\"},
+        // The copies are made tallest first: the 100 is written when the 50 fails.
+        {"the last copy in a missing folder", jpeg, info, L"missing\\"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::vector<TileCopy> copies = {{50, PathOf(folder, L"copy-50.jpg")},
-                                              {100, PathOf(folder, c.secondFolder + L"copy-100.jpg")}};
+        const std::vector<TileCopy> copies = {{50, PathOf(folder, c.lastFolder + L"copy-50.jpg")},
+                                              {100, PathOf(folder, L"copy-100.jpg")}};
         std::wstring error;
         EXPECT_FALSE(WriteTileCopies(c.source.c_str(), c.info, copies, &error));
         EXPECT_FALSE(error.empty());

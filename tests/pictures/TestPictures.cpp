@@ -24,7 +24,8 @@ ComPtr<IWICImagingFactory> Factory() {
     return factory;
 }
 
-void Write(const std::wstring& path, const TestPixels& pixels, const GUID& container, bool alpha) {
+// channels: 1 (grey, from the green channel), 3 (BGR) or 4 (BGRA).
+void Write(const std::wstring& path, const TestPixels& pixels, const GUID& container, UINT channels) {
     const auto factory = Factory();
     ComPtr<IWICStream> stream;
     Check(factory->CreateStream(&stream), "CreateStream");
@@ -47,13 +48,19 @@ void Write(const std::wstring& path, const TestPixels& pixels, const GUID& conta
     Check(frame->Initialize(options.Get()), "frame Initialize");
     Check(frame->SetSize(pixels.width, pixels.height), "SetSize");
     std::vector<BYTE> rows;
-    WICPixelFormatGUID format = alpha ? GUID_WICPixelFormat32bppBGRA : GUID_WICPixelFormat24bppBGR;
-    const UINT channels = alpha ? 4 : 3;
+    WICPixelFormatGUID format = channels == 4   ? GUID_WICPixelFormat32bppBGRA
+                                : channels == 3 ? GUID_WICPixelFormat24bppBGR
+                                                : GUID_WICPixelFormat8bppGray;
     for (int y = 0; y < pixels.height; ++y) {
-        for (int x = 0; x < pixels.width; ++x)
-            rows.insert(rows.end(), pixels.At(x, y), pixels.At(x, y) + channels);
+        for (int x = 0; x < pixels.width; ++x) {
+            const BYTE* pixel = pixels.At(x, y);
+            rows.insert(rows.end(), channels == 1 ? pixel + 1 : pixel, pixel + (channels == 1 ? 2 : channels));
+        }
     }
+    const WICPixelFormatGUID asked = format;
     Check(frame->SetPixelFormat(&format), "SetPixelFormat");
+    if (format != asked)
+        throw std::runtime_error("the encoder does not take the test picture's pixel format");
     const UINT stride = pixels.width * channels;
     Check(frame->WritePixels(pixels.height, stride, static_cast<UINT>(rows.size()), rows.data()), "WritePixels");
     Check(frame->Commit(), "frame Commit");
@@ -91,15 +98,19 @@ TestPixels Quarters(int width, int height) {
 }
 
 void WriteJpeg(const std::wstring& path, const TestPixels& pixels) {
-    Write(path, pixels, GUID_ContainerFormatJpeg, false);
+    Write(path, pixels, GUID_ContainerFormatJpeg, 3);
+}
+
+void WriteGreyJpeg(const std::wstring& path, const TestPixels& pixels) {
+    Write(path, pixels, GUID_ContainerFormatJpeg, 1);
 }
 
 void WritePng(const std::wstring& path, const TestPixels& pixels) {
-    Write(path, pixels, GUID_ContainerFormatPng, true);
+    Write(path, pixels, GUID_ContainerFormatPng, 4);
 }
 
 void WriteBmp(const std::wstring& path, const TestPixels& pixels) {
-    Write(path, pixels, GUID_ContainerFormatBmp, false);
+    Write(path, pixels, GUID_ContainerFormatBmp, 3);
 }
 
 std::string WithExifOrientation(const std::string& jpeg, int orientation, bool bigEndian) {

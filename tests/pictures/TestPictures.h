@@ -26,6 +26,8 @@ TestPixels Quarters(int width, int height);
 // through the system's encoders.
 void WriteJpeg(const std::wstring& path, const TestPixels& pixels);
 void WritePng(const std::wstring& path, const TestPixels& pixels);
+// A JPEG of one grey channel: the picture's green.
+void WriteGreyJpeg(const std::wstring& path, const TestPixels& pixels);
 void WriteBmp(const std::wstring& path, const TestPixels& pixels);
 
 // The JPEG's bytes with an APP1 EXIF segment right after its start, holding

@@ -79,6 +79,8 @@ TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage) {
     AddImage(sources.Path() + L"missing.jpg");
     AddImage(L"http://example.com/c.jpg");
     AddImage(AddSource(L"last.jpg"));
+    // Named like the package's folder, which lands beside it.
+    AddImage(AddSource(L"pics\\magnificpopup"));
 
     EXPECT_EQ(gallery.CopyFiles(site(), L"unused"), 1);
 
@@ -87,6 +89,7 @@ TEST_F(CopyFiles, WritesThePlugInPicturesAndPackage) {
     EXPECT_EQ(Published(L"b.png"), "sub\\b.png");
     EXPECT_EQ(Published(L"noext"), "noext");
     EXPECT_EQ(Published(L"images\\last.jpg"), "last.jpg");
+    EXPECT_EQ(Published(L"magnificpopup-2"), "pics\\magnificpopup");
     EXPECT_FALSE(FileExists(site() + L"images\\missing.jpg"));
     EXPECT_FALSE(FileExists(site() + L"images\\c.jpg"));
 
@@ -198,6 +201,38 @@ TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn) {
     EXPECT_EQ(Published(L"images\\a#1.jpg"), "e\\a#1.jpg");
     EXPECT_EQ(Published(L"images\\100%.jpg"), "f\\100%.jpg");
     EXPECT_EQ(Published(L"images\\fwd.jpg"), "g\\fwd.jpg");
+}
+
+// A site made in the folder of some of its pictures: a picture that lies
+// where a picture of its name is published stays there under its name, and
+// the others take free names, on the page and on disk alike. The site's
+// pictures are spelled unlike the publish folder, as the file system finds
+// them all the same.
+TEST_F(CopyFiles, NeverWritesOverAPictureOfTheGallery) {
+    SetTable({L"jpg|images"});
+    gallery.lightbox = L"(none)";
+    const CString outside = AddSource(L"photos\\a.jpg");
+    WriteFileBytes(site() + L"images\\a.jpg", "in the site");
+    WriteFileBytes(site() + L"images\\b.jpg", "b in the site");
+    const CString inSite = temp.Path() + L"SITE\\.\\images\\A.JPG";
+    const CString forwardSlashes = temp.Path() + L"site/images/b.jpg";
+    for (const CString& file : {outside, inSite, forwardSlashes, AddSource(L"photos\\b.jpg")})
+        AddImage(file);
+    gallery.imagesPerPage = 2;
+
+    const CString html = gallery.GetHtml(site());
+    const CString script = gallery.GetDocumentReadyScript();
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(ReadFileBytes(outside), "photos\\a.jpg");
+    EXPECT_EQ(Published(L"images\\a.jpg"), "in the site");
+    EXPECT_EQ(Published(L"images\\b.jpg"), "b in the site");
+    EXPECT_EQ(Published(L"images\\a-2.jpg"), "photos\\a.jpg");
+    EXPECT_EQ(Published(L"images\\b-2.jpg"), "photos\\b.jpg");
+    const std::string body = ToUtf8(html);
+    EXPECT_LT(body.find("\"images/a-2.jpg\""), body.find("\"images/A.JPG\"")) << body;
+    const std::string more = ToUtf8(script);
+    EXPECT_LT(more.find("\"images/b.jpg\""), more.find("\"images/b-2.jpg\"")) << more;
 }
 
 TEST_F(CopyFiles, CopiesNoPackageWithoutLightbox) {

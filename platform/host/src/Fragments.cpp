@@ -6,11 +6,11 @@ constexpr const wchar_t* idToken = L"$ID$";
 
 }  // namespace
 
-ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& includes) {
+ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& includes, const CString& pageFolder) {
     ObjectFragments fragments;
     fragments.header = object.GetHeaderHtml();
     fragments.css = object.GetCSS();
-    fragments.html = object.GetHtml(L"");
+    fragments.html = object.GetHtml(pageFolder);
     fragments.script = object.GetDocumentReadyScript();
     object.IncludeResource(includes);
     return fragments;

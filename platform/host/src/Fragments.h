@@ -16,7 +16,9 @@ struct ObjectFragments {
     CString script;
 };
 
-ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& includes);
+// pageFolder: where the object's page is published, which its pictures'
+// names may depend on; empty when nothing is published.
+ObjectFragments CollectFragments(ISitewrightExtension& object, CStringArray& includes, const CString& pageFolder);
 
 // Every "$ID$" replaced by the object's HTML element identifier.
 ObjectFragments WithIdentifier(ObjectFragments fragments, const CString& htmlId);

@@ -26,7 +26,7 @@ void RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
     HandSiteStructure(project, project.PageHolding(placed));
 
     CStringArray includes;
-    ObjectFragments fragments = CollectFragments(*placed.object, includes);
+    ObjectFragments fragments = CollectFragments(*placed.object, includes, L"");
     if (args.Has(L"id"))
         fragments = WithIdentifier(std::move(fragments), args.Value(L"id"));
     nlohmann::ordered_json json = nlohmann::ordered_json::object();

@@ -8,6 +8,8 @@
 #include "ProjectFile.h"
 #include "Utf8.h"
 
+#include <classlib/FileNameCase.h>
+
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -40,11 +42,7 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
     }
     // Files compare ignoring case, as the file system names them.
     std::set<CString> held;
-    const auto key = [](const CString& entry) {
-        CString file = EntryFile(entry);
-        file.MakeLower();
-        return file;
-    };
+    const auto key = [](const CString& entry) { return FileNameKey(EntryFile(entry)); };
     for (const CString& entry : gallery.images)
         held.insert(key(entry));
     std::size_t added = 0;

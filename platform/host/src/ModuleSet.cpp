@@ -3,6 +3,8 @@
 #include "HostError.h"
 #include "PathForms.h"
 
+#include <classlib/FileNameCase.h>
+
 bool IsExtensionModuleName(const CString& fileName) {
     if (!IsPlainFileName(fileName))
         return false;
@@ -19,8 +21,7 @@ ModuleSet::ModuleSet(const CString& programFolder) : m_programFolder(WithTrailin
 ExtensionModule& ModuleSet::Get(const CString& moduleFileName) {
     if (!IsExtensionModuleName(moduleFileName))
         throw HostError(L"not the file name of an extension module: " + moduleFileName);
-    CString key = moduleFileName;
-    key.MakeLower();
+    const CString key = FileNameKey(moduleFileName);
     auto found = m_modules.find(key);
     if (found == m_modules.end())
         found = m_modules.emplace(key, ExtensionModule::Load(m_programFolder + moduleFileName)).first;

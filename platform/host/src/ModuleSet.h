@@ -22,7 +22,7 @@ public:
 
 private:
     CString m_programFolder;
-    std::map<CString, std::shared_ptr<ExtensionModule>> m_modules;  // by lower-case name
+    std::map<CString, std::shared_ptr<ExtensionModule>> m_modules;  // by FileNameKey of the name
 };
 
 bool IsExtensionModuleName(const CString& fileName);

@@ -5,6 +5,8 @@
 #include "PathForms.h"
 #include "FolderCreation.h"
 
+#include <classlib/FileNameCase.h>
+
 #include <windows.h>
 
 #include <map>
@@ -12,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-CString Lower(CString text) {
-    text.MakeLower();
-    return text;
-}
 
 bool Exists(const CString& path) {
     return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
@@ -32,14 +29,14 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
         CString name;
     };
     std::vector<Move> moves;
-    std::map<CString, CString> byName;  // lower-case file name to its source
+    std::map<CString, CString> byName;  // file name key (FileNameKey) to its source
     const int count = object.GetAssetCount();
     for (int i = 0; i < count; ++i) {
         const CString file = object.GetAssetFileName(i);
         if (file.IsEmpty() || IsWebAddress(file))
             continue;
         const CString name = FileNamePart(file);
-        const auto [known, added] = byName.emplace(Lower(name), file);
+        const auto [known, added] = byName.emplace(FileNameKey(name), file);
         if (!added && known->second.CompareNoCase(file) != 0)
             throw HostError(L"two pictures are named " + name + L": " + known->second + L" and " + file);
         moves.push_back({i, file, name});
@@ -47,13 +44,13 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
     // A file already in the folder that is not the picture itself keeps its
     // name; the picture takes the first free numbered one, which is no other
     // picture's own name either.
-    std::set<CString> numbered;  // lower-case
+    std::set<CString> numbered;  // by FileNameKey
     for (Move& move : moves) {
         if (move.from.CompareNoCase(target + move.name) == 0 || !Exists(target + move.name))
             continue;
         for (int number = 2;; ++number) {
             const CString candidate = NumberedFileName(move.name, number);
-            const CString key = Lower(candidate);
+            const CString key = FileNameKey(candidate);
             if (byName.count(key) == 0 && numbered.count(key) == 0 && !Exists(target + candidate)) {
                 numbered.insert(key);
                 move.name = candidate;

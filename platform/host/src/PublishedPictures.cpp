@@ -7,6 +7,7 @@
 #include "pictures/PictureInfo.h"
 
 #include <classlib/CFileFind.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
@@ -30,34 +31,29 @@ struct Stamp {
     }
 };
 
-CString Lower(CString text) {
-    text.MakeLower();
-    return text;
-}
-
 // The files of each folder that pictures went to, listed once: one listing
 // costs far less than a look-up per picture.
 class FolderListings {
 public:
-    using Listing = std::map<CString, Stamp>;  // by lower-case name
+    using Listing = std::map<CString, Stamp>;  // by FileNameKey of the name
 
     // Empty for a folder that is not there.
     const Listing& Of(const CString& folder) {
-        const auto [place, added] = m_listings.try_emplace(Lower(folder));
+        const auto [place, added] = m_listings.try_emplace(FileNameKey(folder));
         if (added) {
             CFileFind find;
             for (BOOL more = find.FindFile(folder + L"*.*"); more;) {
                 more = find.FindNextFile();
                 Stamp stamp{find.GetLength(), {}};
                 if (!find.IsDirectory() && find.GetLastWriteTime(&stamp.written))
-                    place->second.emplace(Lower(find.GetFileName()), stamp);
+                    place->second.emplace(FileNameKey(find.GetFileName()), stamp);
             }
         }
         return place->second;
     }
 
 private:
-    std::map<CString, Listing> m_listings;  // by lower-case folder
+    std::map<CString, Listing> m_listings;  // by FileNameKey of the folder
 };
 
 // The name in the listing that holds a copy of the source: the picture's
@@ -65,7 +61,7 @@ private:
 // from 2 (the first one that is not there ends the search).
 std::optional<CString> CopyName(const FolderListings::Listing& listing, const CString& name, const Stamp& source) {
     for (int number = 1;; ++number) {
-        const auto copy = listing.find(Lower(number == 1 ? name : NumberedFileName(name, number)));
+        const auto copy = listing.find(FileNameKey(number == 1 ? name : NumberedFileName(name, number)));
         if (copy == listing.end() && number > 1)
             return std::nullopt;
         if (copy != listing.end() && copy->second == source)
@@ -142,7 +138,7 @@ PictureCheck CheckPublishedPictures(const Project& project, const CString& siteF
     // them.
     struct Expected {
         CString file;
-        CString key;  // the file in lower case
+        CString key;  // FileNameKey of the file
         CString folder;
     };
     std::vector<Expected> expected;
@@ -152,7 +148,7 @@ PictureCheck CheckPublishedPictures(const Project& project, const CString& siteF
         for (const PageObject& object : page.objects) {
             for (const CString& file : LocalPictures(*object.object)) {
                 const CString subFolder = SubFolderFor(project.publish.subFolders, file);
-                expected.push_back({file, Lower(file), subFolder.IsEmpty() ? root : root + subFolder + L"\\"});
+                expected.push_back({file, FileNameKey(file), subFolder.IsEmpty() ? root : root + subFolder + L"\\"});
             }
         }
     }
@@ -161,7 +157,7 @@ PictureCheck CheckPublishedPictures(const Project& project, const CString& siteF
     // take a call per file that waits on the system: side by side, the two
     // take little more than the longer one.
     FolderListings listings;
-    std::map<CString, std::optional<std::optional<Stamp>>> sources;  // by lower-case path
+    std::map<CString, std::optional<std::optional<Stamp>>> sources;  // by FileNameKey of the path
     BothAtOnce(
         [&] {
             for (const Expected& place : expected)
@@ -174,7 +170,7 @@ PictureCheck CheckPublishedPictures(const Project& project, const CString& siteF
         });
 
     PictureCheck check;
-    std::set<CString> reported;  // lower case
+    std::set<CString> reported;  // by FileNameKey
     for (const Expected& place : expected) {
         if (reported.count(place.key) != 0)
             continue;

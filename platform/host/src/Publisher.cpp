@@ -9,12 +9,16 @@
 #include "PageAssembly.h"
 #include "PathForms.h"
 #include "PublishedPictures.h"
+#include "SourceGuard.h"
 #include "WholeFiles.h"
 
 #include <classlib/CStringArray.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
+#include <cstddef>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -39,33 +43,78 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// The pages of each folder, to tell the pages whose objects hold a picture
-// named like a page beside theirs: only their objects are handed the site
-// structure, which is as long as the project has pages.
+// The pages and page folders of each folder, to tell the pages whose objects
+// hold a picture named like one of them where that picture lands: only their objects are handed
+// the site structure, which is as long as the project has pages. Without a
+// root, a picture lands in its page's folder, in the sub-folder for its
+// extension; with one, pictures of every page land below the root, which may
+// be any folder of the site.
 class PageFiles {
 public:
-    explicit PageFiles(const Project& project) {
-        for (const Page& page : project.pages)
-            m_files.insert(Key(page, page.fileName));
+    explicit PageFiles(const Project& project) : m_settings(project.publish) {
+        for (const Page& page : project.pages) {
+            m_files.insert(Key(page.folder, page.fileName));
+            m_names.insert(Key(L"", page.fileName));
+            // The page's folders are written where pictures may land too.
+            CString parent;
+            for (int start = 0; start >= 0;) {
+                const CString part = page.folder.Tokenize(L"\\", start);
+                if (start < 0)
+                    break;
+                m_files.insert(Key(parent, part));
+                m_names.insert(Key(L"", part));
+                parent += (parent.IsEmpty() ? L"" : L"\\") + part;
+            }
+        }
     }
 
-    bool AnyPictureNamedLikeOneBeside(const Page& page) const {
+    bool AnyPictureNamedLikeAPageWhereItLands(const Page& page) const {
         for (const PageObject& object : page.objects)
             for (const CString& file : LocalPictures(*object.object))
-                if (m_files.count(Key(page, FileNamePart(file))) != 0)
+                if (LandsOnAPage(page, FileNamePart(file)))
                     return true;
         return false;
     }
 
 private:
-    static CString Key(const Page& page, const CString& name) {
-        CString key = page.folder + L"\\" + name;
-        key.MakeLower();
-        return key;
+    bool LandsOnAPage(const Page& page, const CString& name) const {
+        if (!m_settings.rootFolder.IsEmpty())
+            return m_names.count(Key(L"", name)) != 0;
+        const CString subFolder = SubFolderFor(m_settings.subFolders, name);
+        CString folder = page.folder;
+        if (!subFolder.IsEmpty())
+            folder += (folder.IsEmpty() ? L"" : L"\\") + subFolder;
+        return m_files.count(Key(folder, name)) != 0;
     }
 
-    std::set<CString> m_files;  // lower case: the folder, a backslash, the file name
+    static CString Key(const CString& folder, const CString& name) { return FileNameKey(folder + L"\\" + name); }
+
+    const PublishSettings& m_settings;
+    std::set<CString> m_files;  // FileNameKey of the folder, a backslash, the file name
+    std::set<CString> m_names;  // FileNameKey of a backslash and the file name
 };
+
+// Whether two objects of the page hold different pictures of one file name:
+// the objects then name their pictures together, which the site structure
+// lets them do.
+bool ObjectsShareAPictureName(const Page& page) {
+    if (page.objects.size() < 2)
+        return false;
+    struct Holder {
+        std::size_t object;
+        CString source;  // FileNameKey of the picture's path
+    };
+    std::map<CString, Holder> byName;  // by FileNameKey of the file name
+    for (std::size_t i = 0; i < page.objects.size(); ++i) {
+        for (const CString& file : LocalPictures(*page.objects[i].object)) {
+            const CString source = FileNameKey(file);
+            const auto [known, added] = byName.try_emplace(FileNameKey(FileNamePart(file)), Holder{i, source});
+            if (!added && known->second.object != i && known->second.source != source)
+                return true;
+        }
+    }
+    return false;
+}
 
 struct Progress {
     const ProgressCallback& report;
@@ -87,16 +136,17 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     }
     CreateFolders(siteFolder);
     CreateFoldersBelow(siteFolder, page.folder);
-    // The objects keep their pictures off the names of the pages they see
-    // beside theirs, which are written after the pictures. Taken back after
-    // the page, so only one page's objects hold a copy of the whole site.
-    const bool handed = pageFiles.AnyPictureNamedLikeOneBeside(page);
+    // The objects keep their pictures off the names of the pages written
+    // where the pictures land, after them, and off each other's. Taken back
+    // after the page, so only one page's objects hold a copy of the whole
+    // site.
+    const bool handed = pageFiles.AnyPictureNamedLikeAPageWhereItLands(page) || ObjectsShareAPictureName(page);
     if (handed)
         HandSiteStructure(project, page);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
-        ObjectFragments fragments = CollectFragments(*object.object, includes);
+        ObjectFragments fragments = CollectFragments(*object.object, includes, pageFolder);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
         object.object->CopyFiles(pageFolder, L"");
@@ -137,6 +187,7 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)
             progress.total += static_cast<int>(LocalPictures(*object.object).size());
+    RefuseOverwritingOtherPagesPictures(project, folder);
     PublishedSite site;
     report(0, progress.total);
     const PageFiles pageFiles(project);

@@ -45,10 +45,20 @@ std::vector<FolderNode> FolderTree(const Project& project) {
     return nodes;
 }
 
+// The holder's element names its objects by number, in the page's order:
+// the objects of one page name their pictures together, so that pictures of
+// two galleries that share a file name are published as two files.
 void WritePages(const FolderNode& node, const Page& holder, CString& xml) {
-    for (const Page* page : node.pages)
-        xml +=
-            L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageLink(holder, *page)) + L"\"/>";
+    for (const Page* page : node.pages) {
+        xml += L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageLink(holder, *page)) + L"\"";
+        if (page == &holder) {
+            xml += L" objects=\"";
+            for (const PageObject& object : page->objects)
+                xml.AppendFormat(&object == &page->objects.front() ? L"%d" : L" %d", object.number);
+            xml += L"\"";
+        }
+        xml += L"/>";
+    }
 }
 
 }  // namespace

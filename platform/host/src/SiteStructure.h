@@ -6,8 +6,9 @@
 
 // The XML handed to the objects of one page through SetSiteStructure: the
 // project's folders and pages, each with its "name", pages with their "url"
-// relative to that page's folder (PageLink).
-//   <site><page name="index" url="./index.html"/><folder name="more">...</folder></site>
+// relative to that page's folder (PageLink); the holder page with its
+// objects' numbers, in the page's order.
+//   <site><page name="index" url="./index.html" objects="1 2"/><folder name="more">...</folder></site>
 CString BuildSiteStructure(const Project& project, const Page& holder);
 
 // The address of page to from page from, in the relative form that always

@@ -25,8 +25,9 @@
                }
             });
             var arrMontage = [
-            { "src" : "images/d.jpg", "href" : "http://example.com/", "alt" : "Home", "title" : "Home", "description" : ""},
-            { "src" : "images/e.jpg", "href" : "mailto:me@example.com", "alt" : "Contact", "title" : "Contact", "description" : ""}            ];
+            { "src" : "images/d.jpg", "href" : "http://example.com/", "target" : "_top", "alt" : "Home", "title" : "Home", "description" : ""},
+            { "src" : "images/e.jpg", "href" : "mailto:me@example.com", "target" : "", "alt" : "Contact", "title" : "Contact", "description" : ""},
+            { "src" : "images/f.jpg", "href" : "./files/letter.pdf", "target" : "_blank", "alt" : "Letter", "title" : "Letter", "description" : ""}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -34,7 +35,7 @@
                var end = Math.min(current_$ID$+3, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '">' : '<a>';
+                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '" target="' + arrMontage[i].target + '">' : '<a>';
                   newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
                   if (arrMontage[i].title || arrMontage[i].description)
                   {

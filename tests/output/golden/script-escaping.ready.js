@@ -25,7 +25,8 @@
                }
             });
             var arrMontage = [
-            { "src" : "http://example.com\\dir\\b&quot;.jpg", "href" : "http://example.com/?q=&quot;1&quot;\\x\x3C/a>", "alt" : "Back\\slash &quot;quote&quot;\r\nnew line", "title" : "Back\\slash \"quote\"\r\nnew line", "description" : "Ends \x3C/script> here\u2028and\u2029 two\x3Cbr>lines"}            ];
+            { "src" : "http://example.com\\dir\\b&quot;.jpg", "href" : "http://example.com/?q=&quot;1&quot;\\x\x3C/a>", "target" : "", "alt" : "Back\\slash &quot;quote&quot;\r\nnew line", "title" : "Back\\slash \"quote\"\r\nnew line", "description" : "Ends \x3C/script> here\u2028and\u2029 two\x3Cbr>lines"},
+            { "src" : "c.jpg", "href" : "http://x/\x00y", "target" : "_\x00top", "alt" : "Nul\x00 tab\x09 unit\x1F", "title" : "Nul\x00 tab\x09 unit\x1F", "description" : "Bell\x07\x00"}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -33,7 +34,7 @@
                var end = Math.min(current_$ID$+1, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '">' : '<a>';
+                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '" target="' + arrMontage[i].target + '">' : '<a>';
                   newimgs += '<img src="' + arrMontage[i].src + '" alt="' + arrMontage[i].alt + '"/>';
                   if (arrMontage[i].title || arrMontage[i].description)
                   {

@@ -26,8 +26,8 @@
                }
             });
             var arrMontage = [
-            { "src" : "broken.jpg", "href" : "", "alt" : "Broken"},
-            { "src" : "small.png", "href" : "", "alt" : "Small", "width" : 120, "height" : 80}            ];
+            { "src" : "broken.jpg", "href" : "", "target" : "", "alt" : "Broken"},
+            { "src" : "small.png", "href" : "", "target" : "", "alt" : "Small", "width" : 120, "height" : 80}            ];
             $('#$ID$-loadmore').show().bind('click', function()
             {
                var newimgs = '';
@@ -35,7 +35,7 @@
                var end = Math.min(current_$ID$+2, arrMontage.length);
                for (var i = start; i < end; i++)
                {
-                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '">' : '<a>';
+                  newimgs += arrMontage[i].href ? '<a href="' + arrMontage[i].href + '" target="' + arrMontage[i].target + '">' : '<a>';
                   newimgs += '<img src="' + arrMontage[i].src + '"';
                   if (arrMontage[i].width)
                   {

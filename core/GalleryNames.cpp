@@ -1,0 +1,33 @@
+#include "core/GalleryNames.h"
+
+#include "core/ImageEntry.h"
+#include "core/PageGalleries.h"
+#include "core/PictureNames.h"
+#include "core/PicturesInPlace.h"
+#include "core/PublishedFiles.h"
+#include "core/SitewrightExtension.h"
+#include "core/WebAddress.h"
+
+#include <string_view>
+#include <vector>
+
+void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, const CPicturesInPlace& inPlace,
+                         const CString& publishRoot) {
+    ReservePublishedFiles(names, gallery);
+    const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
+    for (CSitewrightExtension* each : page) {
+        if (each == &gallery)
+            inPlace.Reserve(names);
+        else
+            CPicturesInPlace(*each, publishRoot).Reserve(names);
+    }
+    for (CSitewrightExtension* earlier : page) {
+        if (earlier == &gallery)
+            break;
+        for (int i = 0; i < earlier->images.GetSize(); ++i) {
+            const std::wstring_view file = ImageEntry::ReadFields(earlier->images[i]).file;
+            if (!IsWebAddress(file))
+                names.Next(file);
+        }
+    }
+}
