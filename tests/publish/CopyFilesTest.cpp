@@ -368,6 +368,21 @@ TEST_F(TileCopies, OfAReplacedPictureHaveItsShape) {
     EXPECT_EQ(SizeOf(L"p-h500.jpg"), std::make_pair(333, 500));
 }
 
+// A picture that already lies where it is published stays as it is; its
+// copies are made beside it, under the names the page gives them.
+TEST_F(TileCopies, OfAPictureInItsPlaceAreMadeBesideIt) {
+    const CString inPlace = site() + L"landscape.jpg";
+    WriteFileBytes(inPlace, TestPictureBytes(L"landscape.jpg"));
+    AddImage(inPlace);
+    gallery.GetHtml(site());
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(Published(L"landscape.jpg"), TestPictureBytes(L"landscape.jpg"));
+    EXPECT_EQ(SizeOf(L"landscape-h250.jpg"), std::make_pair(375, 250));
+    for (const std::string& address : Candidates())
+        EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
+}
+
 TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
     AddPicture(L"broken.jpg", L"broken.jpg");
     AddImage(AddSource(L"text.png"));
