@@ -162,4 +162,28 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
         await waitForPictures(page, ID, pictures.length);
       });
     }));
+
+  // Rows of 300 px: six rows of five 3:2 pictures fill the publication's
+  // generous first screen; the pictures after them, far below this window,
+  // are fetched only once the visitor scrolls near them.
+  test('pictures far below the window are fetched only when the visitor scrolls near them', () =>
+    ws.withPage('lazy pictures', async (page) => {
+      mkdirSync(ws.file('many'));
+      const many = await makePictures(ws.file('many'), 60, { sizes: [[300, 200]], prefix: 'q' });
+      ws.writeJson('long.json', { maxHeight: 300, alternateHeight: 0, imagesPerPage: 0, images: many.map((f) => `${f}||||`) });
+      await host('new', ws.file('long.swp'), '--gallery', ws.file('long.json'));
+      await host('publish', ws.file('long.swp'), ws.file('long'));
+      const requested = new Set();
+      page.on('request', (request) => requested.add(fileName(request.url())));
+      await page.goto(server.url('long/index.html'));
+      await waitForBoxes(page, many.length);
+      const eager = await page.$$eval(`#${ID} img`, (imgs) => imgs.filter((img) => !img.hasAttribute('loading')).length);
+      assert.equal(eager, 30, 'the first screen loads at once');
+      const last = fileName(many.at(-1));
+      assert.ok(requested.has('q0.jpg') && !requested.has(last), `fetched: ${[...requested].join(' ')}`);
+
+      await page.evaluate(() => window.scrollTo(0, document.body.scrollHeight));
+      await page.waitForFunction((file) => [...document.images].some((img) => img.complete && img.naturalWidth > 0 &&
+        decodeURIComponent(img.currentSrc).endsWith(`/${file}`)), last);
+    }));
 });
