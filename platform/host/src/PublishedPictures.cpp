@@ -70,12 +70,12 @@ std::optional<CString> CopyName(const FolderListings::Listing& listing, const CS
 }
 
 // Whether the listing holds a resized copy that the module made of the
-// picture published under the name (lower case): "stem-h250.ext", or a
-// numbered form of it.
+// picture published under the name (a FileNameKey, as the listing's):
+// "stem-h250.ext", or a numbered form of it.
 bool HoldsTileCopy(const FolderListings::Listing& listing, const CString& name) {
     const int dot = name.ReverseFind(L'.');
     const CString extension = dot < 0 ? CString() : name.Mid(dot);
-    const CString prefix = (dot < 0 ? name : name.Left(dot)) + L"-h";
+    const CString prefix = (dot < 0 ? name : name.Left(dot)) + FileNameKey(L"-h");
     for (auto copy = listing.lower_bound(prefix);
          copy != listing.end() && copy->first.Left(prefix.GetLength()) == prefix; ++copy) {
         const CString rest = copy->first.Mid(prefix.GetLength());
