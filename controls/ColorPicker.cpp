@@ -84,11 +84,12 @@ void CColorPicker::DrawItem(DRAWITEMSTRUCT* item) {
     const bool selected = (item->itemState & ODS_SELECTED) || popupActive;
     const bool disabled = item->itemState & ODS_DISABLED;
 
-    if (styleHelper.IsAppThemed()) {
-        const CWnd* mainWindow = AfxGetMainWnd();
-        if (styleHelper.OpenTheme(mainWindow ? mainWindow->m_hWnd : nullptr, L"COMBOBOX"))
-            styleHelper.DrawBackground(dc, DropDownButtonPart, selected ? PressedState : NormalState, &arrowRect,
-                                       &arrowRect);
+    // A theme that cannot be opened (no combo box data in it, or it fails to
+    // load) leaves the classic arrow rather than none.
+    const CWnd* mainWindow = AfxGetMainWnd();
+    if (styleHelper.IsAppThemed() && styleHelper.OpenTheme(mainWindow ? mainWindow->m_hWnd : nullptr, L"COMBOBOX")) {
+        styleHelper.DrawBackground(dc, DropDownButtonPart, selected ? PressedState : NormalState, &arrowRect,
+                                   &arrowRect);
     } else {
         RECT arrow = arrowRect;
         dc.DrawFrameControl(&arrow, DFC_SCROLL,

@@ -3,10 +3,10 @@
 namespace {
 
 constexpr int SizeGripId = 59393;
-// WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEBOX | SBS_SIZEGRIP |
-// SBS_SIZEBOXBOTTOMRIGHTALIGN: a grip of the standard scroll-bar size in the
-// bottom-right corner of the rectangle it is created over.
-constexpr DWORD SizeGripStyle = 0x5400001C;
+// A grip of the standard scroll-bar size in the bottom-right corner of the
+// rectangle it is created over.
+constexpr DWORD SizeGripStyle =
+    WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEBOX | SBS_SIZEGRIP | SBS_SIZEBOXBOTTOMRIGHTALIGN;
 constexpr UINT AnyAnchor = ANCHOR_SIZE_X | ANCHOR_SIZE_Y | ANCHOR_MOVE_X | ANCHOR_MOVE_Y | ANCHOR_REPAINT;
 
 const AfxResizeMapEntry EmptyResizeMap[] = {{-1, 0}};

@@ -12,10 +12,6 @@ constexpr LONG SampleTenthsOfPoint = 90;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CFontCombobox, CComboBox)
-    ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
 void CFontCombobox::PreSubclassWindow() {
     {
         CClientDC dc(this);
@@ -24,27 +20,13 @@ void CFontCombobox::PreSubclassWindow() {
                 // The system may report a face once per character set: one
                 // entry each.
                 if (fontType == TRUETYPE_FONTTYPE && font.lfCharSet != SYMBOL_CHARSET &&
-                    FindStringExact(-1, font.lfFaceName) == CB_ERR) {
-                    auto copy = std::make_unique<LOGFONTW>(font);
-                    const int index = AddString(font.lfFaceName);
-                    if (index >= 0 && SetItemData(index, reinterpret_cast<DWORD_PTR>(copy.get())) != CB_ERR)
-                        copy.release();
-                }
+                    FindStringExact(-1, font.lfFaceName) == CB_ERR)
+                    AddEntry(font.lfFaceName, std::make_unique<LOGFONTW>(font));
                 return true;
             });
         }
     }
-    CComboBox::PreSubclassWindow();
-}
-
-void CFontCombobox::OnDestroy() {
-    const int count = GetCount();
-    for (int i = 0; i < count; ++i) {
-        delete reinterpret_cast<LOGFONTW*>(GetItemData(i));
-        // The list still reports its items as they go: none points anywhere.
-        SetItemData(i, 0);
-    }
-    CComboBox::OnDestroy();
+    COwnedDataCombo::PreSubclassWindow();
 }
 
 void CFontCombobox::MeasureItem(MEASUREITEMSTRUCT* item) {

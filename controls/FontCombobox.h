@@ -1,16 +1,16 @@
 #pragma once
 
-#include <classlib/CComboBox.h>
+#include "controls/OwnedDataCombo.h"
 
 // A drop-down list of the installed TrueType faces, filled when it is bound
 // to its window: one entry per typeface, symbol sets and raster, vector and
 // device fonts left out, in the list's own order (alphabetical with the
-// sort style), each face once. Each entry's item data is the LOGFONTW the system reported
-// for its face, owned by the control and freed when its window ends.
+// sort style), each face once. Each entry's item data is the LOGFONTW the
+// system reported for its face, owned by the control.
 //
 // Created with the fixed owner-draw style, the list shows each name in its
 // own face.
-class CFontCombobox : public CComboBox {
+class CFontCombobox : public COwnedDataCombo<LOGFONTW> {
 public:
     CFontCombobox() = default;
 
@@ -19,8 +19,4 @@ public:
 
 protected:
     void PreSubclassWindow() override;
-
-    void OnDestroy();
-
-    DECLARE_MESSAGE_MAP()
 };

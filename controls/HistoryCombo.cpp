@@ -15,18 +15,7 @@ CString ValueName(const CString& section, int index) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CHistoryCombo, CComboBox)
-    ON_WM_DESTROY()
-END_MESSAGE_MAP()
-
 CHistoryCombo::CHistoryCombo() : maxEntries(16) {}
-
-CHistoryCombo::~CHistoryCombo() {
-    // Destroyed here, while the object is still a history combo, so that
-    // its destruction handler frees the attached texts.
-    if (m_hWnd)
-        DestroyWindow();
-}
 
 void CHistoryCombo::LoadHistory(const wchar_t* sectionName) {
     const CWinApp* app = AfxGetApp();
@@ -58,9 +47,7 @@ void CHistoryCombo::LoadHistory(const wchar_t* sectionName) {
             const int second = value.Find(L'|', bar + 1);
             attached = second < 0 ? value.Mid(bar + 1) : value.Mid(bar + 1, second - bar - 1);
         }
-        const int item = AddString(text);
-        if (item >= 0)
-            SetItemData(item, reinterpret_cast<DWORD_PTR>(new CString(attached)));
+        AddEntry(text, std::make_unique<CString>(attached));
     }
 }
 
@@ -68,17 +55,15 @@ int CHistoryCombo::AddToHistory() {
     CString text;
     GetWindowText(text);
     text.Trim();
-    if (text.IsEmpty() || text.Find(L"./") >= 0 || text == L"http://")
+    // Stored as the text and "|", a text that leaves no room for the
+    // terminator would end the loading at its value, hiding the later ones.
+    if (text.IsEmpty() || text.Find(L"./") >= 0 || text == L"http://" || text.GetLength() + 1 >= StoredValueRoom)
         return -1;
     int index = FindStringExact(-1, text);
     if (index == CB_ERR) {
-        if (GetCount() >= maxEntries) {
-            FreeAttachedText(0);
-            DeleteString(0);
-        }
-        index = AddString(text);
-        if (index >= 0)
-            SetItemData(index, reinterpret_cast<DWORD_PTR>(new CString()));
+        if (GetCount() >= maxEntries)
+            DeleteEntry(0);
+        index = AddEntry(text, std::make_unique<CString>());
     }
     SaveHistory();
     return index;
@@ -89,25 +74,8 @@ void CHistoryCombo::SaveHistory() {
     for (int index = 0; index < count; ++index) {
         CString value;
         GetLBText(index, value);
-        if (const CString* attached = AttachedText(index))
+        if (const CString* attached = EntryData(index))
             value += L"|" + *attached;
         registryKey.SetValue(value, ValueName(section, index));
     }
-}
-
-void CHistoryCombo::OnDestroy() {
-    CComboBox::OnDestroy();
-    const int count = GetCount();
-    for (int index = 0; index < count; ++index)
-        FreeAttachedText(index);
-}
-
-CString* CHistoryCombo::AttachedText(int index) const {
-    const DWORD_PTR data = GetItemData(index);
-    return data == static_cast<DWORD_PTR>(CB_ERR) ? nullptr : reinterpret_cast<CString*>(data);
-}
-
-void CHistoryCombo::FreeAttachedText(int index) {
-    delete AttachedText(index);
-    SetItemData(index, 0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <classlib/ScopedHandle.h>
+
 #include <windows.h>
 
 // An open registry key, closed with the object.
@@ -8,7 +10,7 @@ public:
     CRegKeyEx() = default;
     CRegKeyEx(const CRegKeyEx&) = delete;
     CRegKeyEx& operator=(const CRegKeyEx&) = delete;
-    virtual ~CRegKeyEx();
+    virtual ~CRegKeyEx() = default;
 
     // Creates or opens the key. On success the key held before is closed and
     // its closing's result returned (ERROR_SUCCESS when none was open); on
@@ -24,8 +26,8 @@ public:
     // Writes the text with its terminating null character as a REG_SZ value.
     LONG SetValue(const wchar_t* text, const wchar_t* valueName);
 
-    HKEY GetKey() const noexcept { return key; }
+    HKEY GetKey() const noexcept { return key.Get(); }
 
 private:
-    HKEY key = nullptr;
+    CRegKeyHandle key;
 };

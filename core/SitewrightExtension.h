@@ -85,7 +85,11 @@ public:
     // extension has no sub-folder.
     CString PrepareImagesFolder(const wchar_t* base, const wchar_t* file);
 
-    // --- Data, in the declaration order the stored layout follows --------
+    // --- Data ------------------------------------------------------------
+    // In the exported class's member order, which is not the stored one:
+    // the project archive holds the fields in the order of kGalleryFields
+    // (core/GalleryFields.h), the lightbox tenth though declared 29th and
+    // the pictures after captionVerticalAlign.
     RECT position;
     int id;
     CStringArray images;

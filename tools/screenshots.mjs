@@ -27,10 +27,14 @@ async function demoPictures() {
       await page.goto(server.url('index.html'));
       await page.waitForFunction(() => document.querySelectorAll('.am-wrapper').length > 0);
       await page.waitForLoadState('networkidle');
-      await page.screenshot({ path: path.join(images, 'demo.png') });
+      // The page's content, not the empty window below it.
+      const clip = await page.evaluate(() => ({
+        x: 0, y: 0, width: document.documentElement.clientWidth, height: document.body.scrollHeight,
+      }));
+      await page.screenshot({ path: path.join(images, 'demo.png'), clip });
       await page.hover('.am-wrapper >> nth=1');
       await page.waitForTimeout(600); // the caption fades in over half a second
-      await page.screenshot({ path: path.join(images, 'demo-caption.png') });
+      await page.screenshot({ path: path.join(images, 'demo-caption.png'), clip });
       await page.click('.am-wrapper img >> nth=1');
       await page.waitForSelector('.mfp-img', { state: 'visible' });
       await page.waitForTimeout(400); // the overlay's own fade
@@ -46,7 +50,13 @@ async function demoPictures() {
 function windowPictures() {
   const folder = mkdtempSync(path.join(os.tmpdir(), 'tilora-shots-'));
   try {
-    const env = { ...process.env, TILORA_SCREENSHOTS: 'Z:' + folder.replaceAll('/', '\\') };
+    // Help in the edit session goes to the build's viewer, which writes the
+    // request down instead of opening a window, as under ctest.
+    const env = {
+      ...process.env,
+      TILORA_SCREENSHOTS: 'Z:' + folder.replaceAll('/', '\\'),
+      TILORA_VIEWER_LOG: path.join(folder, 'viewer-requests.log'),
+    };
     const tests = ['ui_tests', 'controls_tests', 'dialog_tests', 'preview_tests', 'edit_session_tests'];
     for (const test of tests) {
       execFileSync(path.join(buildDir, 'wine-run.sh'), [path.join(buildDir, 'bin', `${test}.exe`)], { env, stdio: 'ignore' });

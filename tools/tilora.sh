@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
 # One entry point for a fresh machine: installs what the build needs (Debian
 # packages, npm packages from the lockfile), configures and builds, then runs
-# the requested job.
-#   tools/tilora.sh build   set up and build everything
-#   tools/tilora.sh test    ... and run every test (Wine, Xvfb, Chromium)
-#   tools/tilora.sh demo    ... and publish the demo gallery
-#   tools/tilora.sh bench   ... and run the benchmarks
-#   tools/tilora.sh edit PROJECT [--object N]  ... and edit a gallery on your display
-#   tools/tilora.sh screenshots  ... and remake the README's pictures
-#   tools/tilora.sh installer    ... and print the path of Tilora-Setup.exe
-#   tools/tilora.sh fuzz [N]     ... and feed N damaged galleries and projects (1,000,000) to the loaders
-#   tools/tilora.sh format  apply the house style (.clang-format) to every C++ file
+# the requested job. What the set-up and the build print goes to stderr, so
+# that stdout carries the job's result alone (setup=$(tools/tilora.sh installer)).
+usage() {
+  cat <<'EOF'
+usage: tools/tilora.sh COMMAND
+  build        set up and build everything
+  test         ... and run every test (Wine, Xvfb, Chromium)
+  demo         ... and publish the demo gallery, printing the page's path
+  bench        ... and run the benchmarks
+  edit PROJECT [--object N]  ... and edit a gallery on your display
+  screenshots  ... and remake the README's and the guide's pictures
+  installer    ... and print the path of Tilora-Setup.exe
+  fuzz [N]     ... and feed N damaged galleries and projects (1,000,000) to the loaders
+  format       apply the house style (.clang-format) to every C++ file
+  help         this list
+EOF
+}
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${TILORA_BUILD:-$root/build}
 job=${1:-build}
 shift || true
+
+# The command is checked before anything is installed or built.
+case "$job" in
+  build | test | demo | bench | screenshots | installer | fuzz | format) ;;
+  edit)
+    # The user's own display: the editor window and its sheet are for a person.
+    [ -n "${DISPLAY:-}" ] || { echo "edit needs a display (DISPLAY is not set)" >&2; exit 1; }
+    [ $# -ge 1 ] || { echo "usage: tools/tilora.sh edit PROJECT [--object N]" >&2; exit 2; }
+    ;;
+  help | --help | -h) usage; exit 0 ;;
+  *) usage >&2; exit 2 ;;
+esac
 
 debian_packages=(
   cmake ninja-build g++-mingw-w64-x86-64-posix googletest nlohmann-json3-dev
@@ -35,7 +54,7 @@ install_debian_packages() {
   local wanted=()
   for p in "${missing[@]}"; do [ -n "$p" ] && wanted+=("$p"); done
   [ ${#wanted[@]} -eq 0 ] && return
-  echo "Installing Debian packages: ${wanted[*]}"
+  echo "Installing Debian packages: ${wanted[*]}" >&2
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
@@ -45,25 +64,58 @@ install_debian_packages() {
 install_npm_packages() {
   local stamp="$root/node_modules/.package-lock.json"
   if [ ! -f "$stamp" ] || [ "$root/package-lock.json" -nt "$stamp" ]; then
-    echo "Installing npm packages from the lockfile"
-    (cd "$root" && npm ci --no-audit --no-fund --loglevel=error)
+    echo "Installing npm packages from the lockfile" >&2
+    (cd "$root" && npm ci --no-audit --no-fund --loglevel=error) >&2
   fi
 }
 
 configure_and_build() {
   if [ ! -f "$build/CMakeCache.txt" ]; then
+    echo "Configuring the build in $build (its Wine prefix, GoogleTest, the guide's printer)" >&2
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" >/dev/null
   fi
-  cmake --build "$build" -- -k 0
+  echo "Building in $build" >&2
+  cmake --build "$build" -- -k 0 >&2
 }
 
 # Windows need a display: use the caller's, or a private Xvfb for this run.
+# Wine's desktop and services outlive the last program by a moment; the
+# private display ends only after them, or each says its X connection broke.
 with_display() {
   if [ -n "${DISPLAY:-}" ]; then
     "$@"
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" \
+      bash -c '"$@"; code=$?; "$0" wait; exit $code' "$build/wine-server.sh" "$@"
   fi
+}
+
+# Passes ctest's lines through; after a quiet stretch, says once which tests
+# are still running (ctest names each test as it starts and as it ends).
+name_running_tests() {
+  local line pending='' code said='' names
+  declare -A running=()
+  while true; do
+    if IFS= read -r -t 15 line; then
+      line=$pending$line
+      pending=''
+      printf '%s\n' "$line"
+      if [[ $line =~ ^\ *Start\ +[0-9]+:\ (.+)$ ]]; then
+        running[${BASH_REMATCH[1]}]=1
+      elif [[ $line =~ Test\ +\#[0-9]+:\ ([^ ]+)\  ]]; then
+        unset "running[${BASH_REMATCH[1]}]"
+      fi
+    else
+      code=$?
+      [ "$code" -gt 128 ] || break
+      pending+=$line
+      # Once for each set of tests that keeps quiet.
+      names="${!running[*]}"
+      [ ${#running[@]} -eq 0 ] || [ "$names" = "$said" ] || echo "... still running: $names"
+      said=$names
+    fi
+  done
+  [ -z "$pending" ] || printf '%s\n' "$pending"
 }
 
 # Every C++ file the project tracks, in the style of .clang-format.
@@ -121,24 +173,20 @@ configure_and_build
 case "$job" in
   build) ;;
   test)
-    with_display ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+    with_display ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" | name_running_tests
     ;;
   demo)
     host="$build/bin/swhost.exe"
     if [ -f "$host" ]; then
-      with_display "$build/wine-run.sh" "$host" demo "$@"
+      # Into the build folder unless told otherwise (swhost's own default is
+      # the user's documents folder).
+      with_display "$build/wine-run.sh" "$host" demo "${@:-$build/demo-site}"
     else
       echo "swhost.exe is missing from $build/bin: the build did not finish" >&2
       exit 1
     fi
     ;;
   edit)
-    # The user's own display: the editor window and its sheet are for a person.
-    if [ -z "${DISPLAY:-}" ]; then
-      echo "edit needs a display (DISPLAY is not set)" >&2
-      exit 1
-    fi
-    [ $# -ge 1 ] || { echo "usage: $0 edit PROJECT [--object N]" >&2; exit 2; }
     "$build/wine-run.sh" "$build/bin/swhost.exe" edit "$@"
     ;;
   bench)
@@ -171,5 +219,4 @@ case "$job" in
   fuzz)
     run_fuzz "${1:-1000000}"
     ;;
-  *) echo "usage: $0 build|test|demo|bench|edit|screenshots|installer|fuzz|format" >&2; exit 2 ;;
 esac

@@ -1,6 +1,7 @@
 #include "ui/AddImageDlg.h"
 
 #include "res/resource.h"
+#include "ui/PictureFiles.h"
 #include "ui/SelectPageDlg.h"
 
 #include <classlib/AfxMessageBox.h>
@@ -11,17 +12,6 @@ namespace {
 
 constexpr int ExternalLink = 0;
 constexpr int PageLink = 1;
-
-constexpr const wchar_t* ImageFilter =
-    L"All Web Images (*.gif,*.jpg,*.jpeg,*.png,*.webp)|*.gif;*.jpg;*.jpeg;*.png;*.webp;|GIF Images "
-    L"(*.gif)|*.gif|JPG/JPEG Images (*.jpg,*jpeg)|*.jpg;*jpeg|PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
-
-// The page name in a page's address: after the last "/", before the last ".".
-CString PageNameOf(const CString& address) {
-    CString name = address.Mid(address.ReverseFind(L'/') + 1);
-    const int dot = name.ReverseFind(L'.');
-    return dot < 0 ? name : name.Left(dot);
-}
 
 }  // namespace
 
@@ -92,7 +82,7 @@ void CAddImageDlg::ShowLink() {
         linkTypeList->SendMessage(CB_SETCURSEL, ExternalLink);
         ShowLinkMode(false);
     } else if (link.Find(L"./") >= 0) {
-        pageName = PageNameOf(link);
+        pageName = NameWithoutExtension(link, L'/');
         if (siteStructure && siteStructure->FindElementByName(pageName, nullptr)) {
             linkType = PageLink;
             linkTypeList->SendMessage(CB_SETCURSEL, PageLink);
@@ -126,7 +116,7 @@ void CAddImageDlg::OnLinkTypeChange() {
 
 void CAddImageDlg::OnBrowse() {
     UpdateData(TRUE);
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, ImageFilter, this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kPictureFileFilter, this);
     if (dialog.DoModal() != IDOK)
         return;
     // A name too long for the dialog's buffer comes back as IDOK without a

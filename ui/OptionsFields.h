@@ -76,6 +76,43 @@ inline constexpr std::array<OptionField, 30> kOptionFields{{
     {L"loadMoreFontSize", &CTiloraPage2::loadMoreFontSize, IDC_LOAD_MORE_FONT_SIZE, OptionExchange::BySelection},
 }};
 
+// The page's field of that name, or null.
+constexpr const OptionField* FindOptionField(const wchar_t* name) {
+    for (const OptionField& option : kOptionFields) {
+        if (SameName(option.name, name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// A spin of the page: the field whose edit it steps and the range its arrows
+// step through. The edit itself takes any whole number typed.
+struct OptionSpin {
+    const wchar_t* name;
+    int spinId;
+    int lower;
+    int upper;
+};
+
+inline constexpr std::array<OptionSpin, 12> kOptionSpins{{
+    {L"minWidth", IDC_MIN_WIDTH_SPIN, 0, 9999},
+    {L"maxHeight", IDC_MAX_HEIGHT_SPIN, 0, 9999},
+    {L"minHeight", IDC_MIN_HEIGHT_SPIN, 0, 9999},
+    {L"alternateHeightMin", IDC_ALTERNATE_HEIGHT_MIN_SPIN, 0, 9999},
+    {L"alternateHeightMax", IDC_ALTERNATE_HEIGHT_MAX_SPIN, 0, 9999},
+    {L"spacing", IDC_SPACING_SPIN, 0, 99},
+    {L"captionPadding", IDC_CAPTION_PADDING_SPIN, 0, 99},
+    {L"captionBackgroundAlpha", IDC_CAPTION_ALPHA_SPIN, 0, 255},
+    {L"imagesPerPage", IDC_IMAGES_PER_PAGE_SPIN, 0, 99},
+    {L"loadMorePaddingHorizontal", IDC_LOAD_MORE_PADDING_HORIZONTAL_SPIN, 0, 99},
+    {L"loadMorePaddingVertical", IDC_LOAD_MORE_PADDING_VERTICAL_SPIN, 0, 99},
+    {L"loadMoreMargin", IDC_LOAD_MORE_MARGIN_SPIN, 0, 99},
+}};
+
+// The sizes the page's font-size lists offer, in points.
+inline constexpr std::array kFontSizes{6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
+                                       22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+
 // The gallery's field of that name, or null.
 constexpr const GalleryField* FindGalleryField(const wchar_t* name) {
     for (const GalleryField& field : kGalleryFields) {

@@ -6,6 +6,7 @@
 #include <classlib/CClientDC.h>
 #include <classlib/CDataExchange.h>
 #include <classlib/CWinApp.h>
+#include <classlib/ScopedHandle.h>
 
 #include <utility>
 #include <vector>
@@ -20,25 +21,13 @@ constexpr int WebSiteImage = 0;
 constexpr int PageImage = 1;
 constexpr int FolderImage = 2;
 
-// An icon loaded from a module's resources, destroyed with the object.
-class LoadedIcon {
-public:
-    LoadedIcon(UINT id, int size) {
-        const wchar_t* name = MAKEINTRESOURCEW(id);
-        icon = static_cast<HICON>(
-            ::LoadImageW(AfxFindResourceHandle(name, RT_GROUP_ICON), name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-    }
-    LoadedIcon(const LoadedIcon&) = delete;
-    LoadedIcon& operator=(const LoadedIcon&) = delete;
-    ~LoadedIcon() {
-        if (icon)
-            ::DestroyIcon(icon);
-    }
-    HICON Get() const noexcept { return icon; }
-
-private:
-    HICON icon = nullptr;
-};
+// An icon of the module's resources, or of another module in the resource
+// search chain, at the given size.
+CIconHandle LoadResourceIcon(UINT id, int size) {
+    const wchar_t* name = MAKEINTRESOURCEW(id);
+    return CIconHandle(static_cast<HICON>(
+        ::LoadImageW(AfxFindResourceHandle(name, RT_GROUP_ICON), name, IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+}
 
 bool IsFolder(const CXmlElement& element) {
     return element.tagName.CompareNoCase(L"folder") == 0;
@@ -104,8 +93,8 @@ void CSelectPageDlg::LoadIcons() {
     if (!imageList.Create(size, size, ILC_COLOR32 | ILC_MASK, 1, 1))
         return;
     for (const UINT id : {IDI_WEB_SITE, IDI_PAGE, IDI_FOLDER}) {
-        const LoadedIcon icon(id, size);
-        if (icon.Get())
+        const CIconHandle icon = LoadResourceIcon(id, size);
+        if (icon)
             imageList.Add(icon.Get());
     }
     tree.SetImageList(&imageList, TVSIL_NORMAL);

@@ -3,7 +3,7 @@
 #include "core/ImageEntry.h"
 #include "res/resource.h"
 #include "ui/AddImageDlg.h"
-#include "ui/HelpDocument.h"
+#include "ui/PictureFiles.h"
 
 #include <classlib/AfxMessageBox.h>
 #include <classlib/CDataExchange.h>
@@ -11,29 +11,18 @@
 
 #include <cderr.h>
 
-IMPLEMENT_DYNCREATE(CTiloraPage1, CPropertyPage)
+IMPLEMENT_DYNCREATE(CTiloraPage1, CGalleryPage)
 
 namespace {
 
 enum Column { FileColumn, TitleColumn, DescriptionColumn, LinkColumn, TargetColumn };
 
-constexpr const wchar_t* imageFilter =
-    L"All Web Images (*.gif,*.jpg,*.jpeg,*.png,*.webp)|*.gif;*.jpg;*.jpeg;*.png;*.webp;|GIF Images "
-    L"(*.gif)|*.gif|JPG/JPEG Images (*.jpg,*jpeg)|*.jpg;*jpeg|PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
-
 // Room for the names of the files chosen at once.
 constexpr DWORD chosenNamesLength = 6500;
 
-// A file's name without its folder and without its extension.
-CString TitleFromPath(const CString& path) {
-    CString name = path.Mid(path.ReverseFind(L'\\') + 1);
-    const int dot = name.ReverseFind(L'.');
-    return dot >= 0 ? name.Left(dot) : name;
-}
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CTiloraPage1, CPropertyPage)
+BEGIN_MESSAGE_MAP(CTiloraPage1, CGalleryPage)
     ON_BN_CLICKED(IDC_ADD_IMAGE, OnAdd)
     ON_BN_CLICKED(IDC_EDIT_IMAGE, OnEdit)
     ON_NOTIFY(NM_DBLCLK, IDC_IMAGE_LIST, OnImageListDoubleClick)
@@ -43,15 +32,15 @@ BEGIN_MESSAGE_MAP(CTiloraPage1, CPropertyPage)
     ON_BN_CLICKED(IDC_MOVE_DOWN, OnMoveDown)
 END_MESSAGE_MAP()
 
-CTiloraPage1::CTiloraPage1() : CPropertyPage(IDD_IMAGES_PAGE), siteStructure(nullptr) {}
+CTiloraPage1::CTiloraPage1() : CGalleryPage(IDD_IMAGES_PAGE), siteStructure(nullptr) {}
 
 void CTiloraPage1::DoDataExchange(CDataExchange* dx) {
-    CPropertyPage::DoDataExchange(dx);
+    CGalleryPage::DoDataExchange(dx);
     DDX_Control(dx, IDC_IMAGE_LIST, imageList);
 }
 
 BOOL CTiloraPage1::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
+    CGalleryPage::OnInitDialog();
 
     RECT client{};
     imageList.GetClientRect(&client);
@@ -72,18 +61,12 @@ BOOL CTiloraPage1::OnInitDialog() {
     return TRUE;
 }
 
-BOOL CTiloraPage1::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_HELP)
-        OpenHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, result);
-}
-
 void CTiloraPage1::OnOK() {
     images.RemoveAll();
     const int rows = imageList.GetItemCount();
     for (int row = 0; row < rows; ++row)
         images.Add(ReadRow(row).Join());
-    CPropertyPage::OnOK();
+    CGalleryPage::OnOK();
 }
 
 DWORD CTiloraPage1::FileDialogError() const {
@@ -135,8 +118,8 @@ bool CTiloraPage1::EditInImageDialog(ImageEntry& entry) {
 }
 
 void CTiloraPage1::AddChosenFiles() {
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_NOVALIDATE | OFN_HIDEREADONLY, imageFilter,
-                       this);
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_NOVALIDATE | OFN_HIDEREADONLY,
+                       kPictureFileFilter, this);
     std::vector<wchar_t> names(chosenNamesLength, L'\0');
     dialog.m_ofn.lpstrFile = names.data();
     dialog.m_ofn.nMaxFile = chosenNamesLength;
@@ -150,7 +133,7 @@ void CTiloraPage1::AddChosenFiles() {
     for (POSITION position = dialog.GetStartPosition(); position;) {
         ImageEntry entry;
         entry.file = dialog.GetNextPathName(position);
-        entry.title = TitleFromPath(entry.file);
+        entry.title = NameWithoutExtension(entry.file, L'\\');
         InsertRow(imageList.GetItemCount(), entry);
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/GalleryPage.h"
+
 #include <classlib/CListCtrl.h>
-#include <classlib/CPropertyPage.h>
 #include <classlib/CStringArray.h>
 
 class CXmlDocument;
@@ -11,7 +12,7 @@ struct ImageEntry;
 // a list, one column per field of a picture (only the file column shows).
 // While the page is open the rows are the working store; OK turns them back
 // into images.
-class CTiloraPage1 : public CPropertyPage {
+class CTiloraPage1 : public CGalleryPage {
     DECLARE_DYNCREATE(CTiloraPage1)
 
 public:
@@ -27,7 +28,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void OnOK() override;
 
     // The platform's extended error once the file dialog has closed. The

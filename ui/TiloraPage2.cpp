@@ -2,7 +2,6 @@
 
 #include "lightbox/LightboxPackages.h"
 #include "res/resource.h"
-#include "ui/HelpDocument.h"
 #include "ui/OptionsFields.h"
 
 #include <classlib/CDataExchange.h>
@@ -12,30 +11,7 @@
 
 namespace {
 
-struct SpinRange {
-    int id;
-    int lower;
-    int upper;
-};
-
-constexpr std::array<SpinRange, 12> spinRanges{{
-    {IDC_MIN_WIDTH_SPIN, 0, 9999},
-    {IDC_MAX_HEIGHT_SPIN, 0, 9999},
-    {IDC_MIN_HEIGHT_SPIN, 0, 9999},
-    {IDC_ALTERNATE_HEIGHT_MIN_SPIN, 0, 9999},
-    {IDC_ALTERNATE_HEIGHT_MAX_SPIN, 0, 9999},
-    {IDC_SPACING_SPIN, 0, 99},
-    {IDC_CAPTION_PADDING_SPIN, 0, 99},
-    {IDC_CAPTION_ALPHA_SPIN, 0, 255},
-    {IDC_IMAGES_PER_PAGE_SPIN, 0, 99},
-    {IDC_LOAD_MORE_PADDING_HORIZONTAL_SPIN, 0, 99},
-    {IDC_LOAD_MORE_PADDING_VERTICAL_SPIN, 0, 99},
-    {IDC_LOAD_MORE_MARGIN_SPIN, 0, 99},
-}};
-
-// Font sizes offered, in points.
-constexpr int fontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
-                             22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
+static_assert(kOptionSpins.size() == std::tuple_size_v<decltype(CTiloraPage2::spins)>, "a spin without its range");
 
 CString SizeText(int points) {
     CString text;
@@ -44,7 +20,7 @@ CString SizeText(int points) {
 }
 
 void FillSizeList(CComboBox& list, int selected) {
-    for (int points : fontSizes)
+    for (int points : kFontSizes)
         list.AddString(SizeText(points));
     // A size outside the list shows no selection.
     list.SetCurSel(list.FindStringExact(-1, SizeText(selected)));
@@ -62,7 +38,7 @@ void ReadSelectedSize(const CComboBox& list, int& value) {
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CTiloraPage2, CPropertyPage)
+BEGIN_MESSAGE_MAP(CTiloraPage2, CGalleryPage)
     ON_CBN_SELCHANGE(IDC_LIGHTBOX, OnLightboxChange)
     ON_CBN_SELCHANGE(IDC_FONT_FAMILY, OnFontChange)
     ON_CBN_SELCHANGE(IDC_TITLE_SIZE, OnTitleSizeChange)
@@ -70,7 +46,7 @@ BEGIN_MESSAGE_MAP(CTiloraPage2, CPropertyPage)
     ON_CBN_SELCHANGE(IDC_LOAD_MORE_FONT_SIZE, OnLoadMoreFontSizeChange)
 END_MESSAGE_MAP()
 
-CTiloraPage2::CTiloraPage2() : CPropertyPage(IDD_OPTIONS_PAGE) {
+CTiloraPage2::CTiloraPage2() : CGalleryPage(IDD_OPTIONS_PAGE) {
     // The gallery's defaults until the sheet copies the gallery's values in.
     for (const OptionField& option : kOptionFields) {
         const GalleryField::Value& value = FindGalleryField(option.name)->defaultValue;
@@ -89,7 +65,7 @@ CTiloraPage2::CTiloraPage2() : CPropertyPage(IDD_OPTIONS_PAGE) {
 CTiloraPage2::~CTiloraPage2() = default;
 
 void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
-    CPropertyPage::DoDataExchange(dx);
+    CGalleryPage::DoDataExchange(dx);
     DDX_Control(dx, IDC_CAPTION_BACKGROUND, captionBackgroundPicker);
     DDX_Control(dx, IDC_CAPTION_TEXT, captionTextPicker);
     DDX_Control(dx, IDC_LOAD_MORE_BACKGROUND, loadMoreBackgroundPicker);
@@ -100,7 +76,7 @@ void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
     DDX_Control(dx, IDC_LOAD_MORE_FONT_SIZE, loadMoreFontSizeList);
     DDX_Control(dx, IDC_LIGHTBOX, lightboxList);
     for (std::size_t i = 0; i < spins.size(); ++i)
-        DDX_Control(dx, spinRanges[i].id, spins[i]);
+        DDX_Control(dx, kOptionSpins[i].spinId, spins[i]);
 
     for (const OptionField& option : kOptionFields) {
         std::visit(
@@ -134,9 +110,9 @@ void CTiloraPage2::DoDataExchange(CDataExchange* dx) {
 }
 
 BOOL CTiloraPage2::OnInitDialog() {
-    CPropertyPage::OnInitDialog();
+    CGalleryPage::OnInitDialog();
     for (std::size_t i = 0; i < spins.size(); ++i)
-        spins[i].SetRange(spinRanges[i].lower, spinRanges[i].upper);
+        spins[i].SetRange(kOptionSpins[i].lower, kOptionSpins[i].upper);
 
     CStringArray packages;
     ListLightboxPackages(packages);
@@ -170,14 +146,8 @@ void CTiloraPage2::SelectFont() {
     fontList.SetCurSel(found);
 }
 
-BOOL CTiloraPage2::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    if (reinterpret_cast<const NMHDR*>(lParam)->code == PSN_HELP)
-        OpenHelpDocument();
-    return CPropertyPage::OnNotify(wParam, lParam, result);
-}
-
 void CTiloraPage2::OnOK() {
-    CPropertyPage::OnOK();
+    CGalleryPage::OnOK();
 }
 
 void CTiloraPage2::OnLightboxChange() {

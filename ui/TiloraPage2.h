@@ -2,9 +2,9 @@
 
 #include "controls/ColorPicker.h"
 #include "controls/FontCombobox.h"
+#include "ui/GalleryPage.h"
 
 #include <classlib/CComboBox.h>
-#include <classlib/CPropertyPage.h>
 #include <classlib/CSpinButtonCtrl.h>
 #include <classlib/CString.h>
 
@@ -14,7 +14,7 @@
 // gallery, one member per field, named and typed like the field. The sheet
 // fills the members before it runs and takes them back after OK; the page
 // moves them to and from its controls.
-class CTiloraPage2 : public CPropertyPage {
+class CTiloraPage2 : public CGalleryPage {
 public:
     CTiloraPage2();
     ~CTiloraPage2() override;
@@ -64,7 +64,6 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
 

@@ -114,6 +114,18 @@ TEST_F(PickerDrawing, ThemedTheArrowIsTheComboBoxDropDownButtonPressedWhenSelect
     EXPECT_EQ(log->drawCount, 2);
 }
 
+// Themed, yet no theme data for the combo box class (a theme without it, or
+// one that fails to load): the arrow is drawn the classic way.
+TEST_F(PickerDrawing, ThemedWithoutAThemeTheArrowIsDrawnTheClassicWay) {
+    log->themed = TRUE;
+    log->refusesThemes = TRUE;
+    Draw(0);
+    EXPECT_EQ(log->openCount, 1);
+    EXPECT_EQ(log->drawCount, 0);
+    EXPECT_EQ(CountInArrow(Magenta), 0) << "the classic arrow covers its box";
+    EXPECT_GT(CountInArrow(::GetSysColor(COLOR_BTNTEXT)), 0) << "with a dark glyph";
+}
+
 // No main window: the theme is opened for no window. Once open, it serves
 // every paint, and it is closed when the button goes.
 TEST_F(PickerDrawing, AThousandPaintsOpenOneThemeThatTheButtonsEndCloses) {

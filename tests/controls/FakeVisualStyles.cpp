@@ -25,6 +25,8 @@ __declspec(dllexport) HANDLE WINAPI OpenThemeData(HWND window, LPCWSTR classList
     ++log.openCount;
     log.openedWindow = window;
     std::wcsncpy(log.openedClassList, classList, 259);
+    if (log.refusesThemes)
+        return nullptr;
     return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(0x5000 + log.openCount));
 }
 

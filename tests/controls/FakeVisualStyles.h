@@ -3,11 +3,12 @@
 #include <windows.h>
 
 // What fake_visual_styles.dll was asked, for the tests to read and reset.
-// Every OpenThemeData answers a new handle. Themes are plain handles here:
+// Every OpenThemeData answers a new handle, or null while refusesThemes. Themes are plain handles here:
 // the library itself must not see the system's declarations of the
 // functions it stands in for.
 struct FakeVisualStyleLog {
     BOOL themed;
+    BOOL refusesThemes;
     int openCount;
     HWND openedWindow;
     wchar_t openedClassList[260];

@@ -36,6 +36,22 @@ void NoteFree(void* block) {
     freedBlocks.push_back(block);
     watchingFrees = true;
 }
+
+void WatchFrees() {
+    freedBlocks.clear();
+    watchingFrees = true;
+}
+
+// Stops watching; expects each of the blocks freed exactly once since
+// WatchFrees.
+void ExpectEachFreedOnce(const std::vector<void*>& blocks) {
+    watchingFrees = false;
+    std::map<void*, int> frees;
+    for (void* block : freedBlocks)
+        ++frees[block];
+    for (void* block : blocks)
+        EXPECT_EQ(frees[block], 1) << "a font copy freed " << frees[block] << " times";
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -119,18 +135,30 @@ TEST(FontList, ListsEachTrueTypeTextFaceOnceSortedWithItsOwnFontCopy) {
                 copies.push_back(list->GetItemData(i) ? reinterpret_cast<void*>(list->GetItemData(i)) : nullptr);
             }
         }
-        freedBlocks.clear();
-        watchingFrees = true;
+        WatchFrees();
         ClickButton(dialog.m_hWnd, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    watchingFrees = false;
+    ExpectEachFreedOnce(copies);
+}
 
-    std::map<void*, int> frees;
-    for (void* block : freedBlocks)
-        ++frees[block];
-    for (void* copy : copies)
-        EXPECT_EQ(frees[copy], 1) << "a font copy freed " << frees[copy] << " times";
+// The other end: the object goes while its window still stands (an owner
+// that drops its list before destroying its windows).
+TEST(FontList, AListDestroyedBeforeItsWindowFreesItsFontCopies) {
+    TestOwner owner;
+    const HWND window = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST | CBS_SORT, 0, 0, 200, 200,
+                                          owner.m_hWnd, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    auto list = std::make_unique<CFontCombobox>();
+    ASSERT_TRUE(list->SubclassWindow(window));
+    ASSERT_GT(list->GetCount(), 0);
+    std::vector<void*> copies;
+    for (int i = 0; i < list->GetCount(); ++i)
+        copies.push_back(reinterpret_cast<void*>(list->GetItemData(i)));
+    WatchFrees();
+    list.reset();
+    ExpectEachFreedOnce(copies);
+    EXPECT_FALSE(::IsWindow(window));
 }
 
 TEST(FontList, OwnerDrawnEachNameIsDrawnInItsOwnFaceOnTheSelectionColours) {

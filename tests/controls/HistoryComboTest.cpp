@@ -183,6 +183,18 @@ TEST_F(History, AValueThatIsTooLongOrNotAStringEndsTheLoading) {
     }
 }
 
+// Stored with its "|", a text of 259 characters would make a value that
+// the loading ends at, hiding every later entry with it.
+TEST_F(History, TakesNoTextTooLongToBeLoadedAgain) {
+    const std::wstring longest = L"http://" + std::wstring(251, L'x');  // 258 characters
+    Open();
+    EXPECT_EQ(Confirm((longest + L"y").c_str()), -1);
+    EXPECT_EQ(Confirm(longest.c_str()), 0);
+    EXPECT_EQ(Confirm(L"http://after.example/"), 1);
+    Open();
+    EXPECT_EQ(Listed(), (std::vector<std::wstring>{longest, L"http://after.example/"}));
+}
+
 TEST_F(History, WithoutAReachableKeyNothingIsReadOrWritten) {
     Store({L"http://stored.example/|"});
     struct Case {

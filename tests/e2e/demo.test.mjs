@@ -3,9 +3,10 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import path from 'node:path';
-import { buildDir, host } from './support/host.mjs';
+import { buildDir, host, wineRun } from './support/host.mjs';
 import { openWorkspace } from './support/site.mjs';
 import { checkJustifiedRows, readContainer, readPictures, waitForPictures } from './support/gallery.mjs';
 
@@ -18,11 +19,29 @@ let ws;
 before(async () => (ws = await openWorkspace('demo')));
 after(() => ws?.close());
 
-test('swhost demo publishes into demo-site beside the program folder and prints the page', {
+// The program's folder may be Program Files, which a user cannot write to.
+test('swhost demo publishes into "Tilora demo" in the documents folder and prints the page', {
   skip: !installed && 'the build could not fetch the demo photographs',
 }, async () => {
-  const printed = await host('demo');
-  assert.equal(printed, `${path.join(buildDir, 'demo-site', 'index.html')}\n`);
+  const documents = ws.file('documents');
+  mkdirSync(documents);
+  const shellFolders = 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders';
+  const reg = (...args) => execFileSync(wineRun, ['reg', ...args], { encoding: 'latin1', stdio: ['ignore', 'pipe', 'ignore'] });
+  const setFolder = (value) => reg('add', shellFolders, '/v', 'Personal', '/t', 'REG_EXPAND_SZ', '/d', value, '/f');
+  let previous;
+  try {
+    previous = /Personal\s+REG_\w+\s+(.*\S)/.exec(reg('query', shellFolders, '/v', 'Personal'))?.[1];
+  } catch {
+    // The prefix has no such value yet.
+  }
+  setFolder(`Z:${documents.replaceAll('/', '\\')}`);
+  try {
+    const printed = await host('demo');
+    assert.equal(printed, `${path.join(documents, 'Tilora demo', 'index.html')}\n`);
+  } finally {
+    if (previous) setFolder(previous);
+    else reg('delete', shellFolders, '/v', 'Personal', '/f');
+  }
 });
 
 test('the demo page pages its photographs twelve at a time, with captions and credits', {

@@ -4,7 +4,7 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, readdirSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { buildDir, host } from './support/host.mjs';
 import { makePictures } from './support/pictures.mjs';
@@ -138,9 +138,18 @@ for (const lightbox of PACKAGES) {
 // would address its files under the name with the dot.
 test('a package name with a trailing dot counts as a package that is not installed', async () => {
   const project = ws.file('dotted.swp');
-  // 'set' refuses the name; a gallery given as JSON keeps it as a stored project would.
-  ws.writeJson('dotted.json', { lightbox: 'magnificpopup.', imagesPerPage: 2 });
-  await host('new', project, '--gallery', ws.file('dotted.json'), '--images', ...pictures);
+  // 'set' and the gallery JSON refuse the name; a stored gallery may hold it.
+  // "lightbox2" becomes "colorbox." in the stored bytes: both nine letters.
+  await host('new', project, '--images', ...pictures);
+  await host('set', project, 'lightbox=lightbox2', 'imagesPerPage=2');
+  const stored = ws.file('dotted.bin');
+  await host('archive', 'export', project, stored);
+  const bytes = readFileSync(stored);
+  const at = bytes.indexOf(Buffer.from('lightbox2', 'utf16le'));
+  assert.ok(at > 0, 'the stored gallery holds its lightbox name');
+  Buffer.from('colorbox.', 'utf16le').copy(bytes, at);
+  writeFileSync(stored, bytes);
+  await host('archive', 'import', project, '--object', '1', stored);
   await host('publish', project, ws.file('dotted'));
   await ws.withPage('dotted package name', async (page) => {
     const missing = [];
@@ -150,6 +159,6 @@ test('a package name with a trailing dot counts as a package that is not install
     await page.click(`#${ID}-loadmore button`);
     await waitForPictures(page, ID, 3);
     assert.deepEqual(missing, [], 'every file the page asks for is there');
-    assert.equal(await page.$$eval('script[src*="magnific"], link[href*="magnific"]', (all) => all.length), 0);
+    assert.equal(await page.$$eval('script[src*="colorbox"], link[href*="colorbox"]', (all) => all.length), 0);
   });
 });

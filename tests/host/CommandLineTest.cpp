@@ -35,6 +35,12 @@ protected:
         return run;
     }
 
+    CString GalleryFile(const std::string& text) {
+        const CString path = folder.File(L"given.json");
+        WriteFileBytes(path, text);
+        return path;
+    }
+
     static nlohmann::json Show(const CString& path) { return nlohmann::json::parse(Succeed({L"show", path}).output); }
 
     static nlohmann::json Gallery(const CString& path, int object = 0) {
@@ -68,22 +74,26 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         const char* words;
     };
     const Case cases[] = {
-        {{L"set", project, L"spaceing=3"}, "unknown gallery field 'spaceing'"},
+        {{L"set", project, L"spaceing=3"},
+         "unknown gallery field 'spaceing'; did you mean spacing? ('swhost --help fields' lists them)"},
+        {{L"set", project, L"colour=3"}, "unknown gallery field 'colour' ('swhost --help fields' lists them)"},
         {{L"set", project, L"spacing=4", L"spacing=wide"}, "bad value 'wide' for spacing"},
         {{L"set", project, L"captionTextColor=#GG0000"}, "bad value '#GG0000' for captionTextColor"},
         {{L"set", project, L"spacing=4", L"images=x.jpg"}, "'swhost images'"},
-        {{L"set", project, L"spacing=4", L"spacing=150"},
-         "bad value '150' for spacing: it takes a whole number from 0 to 99"},
         {{L"set", project, L"captionDisplay=sometimes"}, "it takes 0 (never), 1 (always) or 2 (hover)"},
         {{L"set", project, L"lightbox=Magnific"},
          "(colorbox, featherlight, lightbox2, magnificpopup, stripjs); did "
          "you mean magnificpopup?"},
-        {{L"help", L"commands"}, "usage: swhost --help [fields]"},
+        {{L"help", L"commands"}, "usage: swhost --help [fields [--json]]"},
         {{L"set", project, L"--object", L"2", L"spacing=1"}, "there is no object 2"},
         {{L"set", project, L"--object", L"two", L"spacing=1"}, "bad value 'two' for --object"},
         {{L"set", project}, "usage: swhost set"},
         {{L"images", project, L"add", picture, missing}, "no such file or folder"},
         {{L"images", project, L"shuffle"}, "usage: swhost images"},
+        {{L"images", project, L"remove", L"2"}, "the gallery has no picture 2 (it has 1)"},
+        {{L"images", project, L"remove", L"0"}, "the gallery has no picture 0"},
+        {{L"images", project, L"remove", missing}, "the gallery holds no picture"},
+        {{L"images", project, L"remove"}, "usage: swhost images"},
         {{L"new", project}, "exists already"},
         {{L"page", project, L"add", L"index"}, "has a page 'index' in that folder already"},
         {{L"page", project, L"add", L"a", L"--folder", L"../outside"}, "is not a folder inside the site"},
@@ -94,6 +104,7 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"publish", project, folder.File(L"out"), L"--folders", L"js"}, "bad folder option 'js'"},
         {{L"archive", L"import", project, L"--object", L"1", garbage}, "the object's data ends before"},
         {{L"archive", L"import", project, L"--object", L"1", missing}, "cannot read"},
+        {{L"archive", L"import", project, garbage}, "usage: swhost archive export PROJECT [--object N] FILE | import"},
         {{L"show", project, L"--verbose"}, "'show' has no option --verbose"},
         {{L"frobnicate"}, "unknown command 'frobnicate'"},
         // Device names, which the system opens as the device whatever the folder.
@@ -156,8 +167,12 @@ TEST_F(CommandLineTest, NumbersBeyondAFieldAreOutOfRangeNotBadJson) {
         const char* words;
     };
     for (const Case& c : {Case{"{\"spacing\": 1e400}", "holds a number out of range"},
-                          Case{"{\"spacing\": 99999999999999999999999}", "out of range: a whole number"},
-                          Case{"{\"spacing\": 2147483648}", "out of range: a whole number"},
+                          Case{"{\"spacing\": 99999999999999999999999}", "for spacing: it takes any whole number"},
+                          Case{"{\"spacing\": 2147483648}", "bad value '2147483648' for spacing: it takes any whole"},
+                          Case{"{\"captionDisplay\": 7, \"spacing\": 500, \"lightbox\": \"nosuch\"}",
+                               "bad value '7' for captionDisplay: it takes 0 (never), 1 (always) or 2 (hover), by "
+                               "number or name (in "},
+                          Case{"{\"lightbox\": \"nosuch\"}", "bad value 'nosuch' for lightbox"},
                           Case{"{\"captionTextColor\": 4294967296}", "out of range: \"#RRGGBB\""},
                           Case{"{\"spacing\": 1,}", "is not valid JSON"}}) {
         WriteFileBytes(json, c.text);
@@ -197,6 +212,52 @@ TEST_F(CommandLineTest, SetChangesFieldsByName) {
 
     Succeed({L"set", project, L"lightbox=colorbox", L"lightboxOptions=rel:'x'"});
     EXPECT_EQ(Gallery(project)["lightboxOptions"], "rel:'x'");
+}
+
+TEST_F(CommandLineTest, CommandsThatChangeTheProjectSayWhatTheyDid) {
+    const CString other = folder.File(L"other.swp");
+    const CString bytes = folder.File(L"gallery.bin");
+    struct Case {
+        std::vector<CString> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{L"new", other, L"--images", picture},
+         "created " + ToUtf8(other) + ": page index.html with gallery 1 (1 picture)"},
+        {{L"set", other, L"spacing=150", L"captionDisplay=hover"}, "set spacing, captionDisplay of gallery 1"},
+        {{L"page", other, L"add", L"summer", L"--folder", L"trips\\2024", L"--gallery", GalleryFile("{}")},
+         "added page trips/2024/summer.html with gallery 2"},
+        {{L"page", other, L"gallery", L"index"}, "added gallery 2 to page index.html"},
+        {
+            {L"archive", L"export", other, bytes},
+            "exported gallery 1 into " + ToUtf8(bytes) + " (",
+        },
+        {{L"page", other, L"remove", L"summer", L"--folder", L"trips/2024"}, "removed page trips/2024/summer.html"},
+        {{L"images", other, L"clear"}, "removed 1 picture"},
+    };
+    for (const Case& c : cases) {
+        const std::string output = Succeed(c.arguments).output;
+        EXPECT_EQ(output.rfind(c.line, 0), 0u) << output;
+        EXPECT_EQ(output.find('\n'), output.size() - 1) << output;
+    }
+    EXPECT_EQ(Gallery(other)["spacing"], 150) << "typed beyond the Options page's arrows, as its box takes it";
+    EXPECT_EQ(Show(other)["pages"][0]["objects"].size(), 2u);
+}
+
+TEST_F(CommandLineTest, OnePictureIsRemovedByItsPlaceOrItsFile) {
+    const CString b = folder.File(L"b.jpg");
+    const CString c = folder.File(L"c.jpg");
+    WriteFileBytes(b, "\x01");
+    WriteFileBytes(c, "\x02");
+    Succeed({L"images", project, L"add", b, c});
+    DeleteFileW(b);  // a file that went missing is removed by its name all the same
+    CString shouted = b;
+    shouted.MakeUpper();
+    EXPECT_EQ(Succeed({L"images", project, L"remove", shouted}).output, "removed picture 2, " + ToUtf8(b) + "\n");
+    EXPECT_EQ(Succeed({L"images", LinuxPath(project), L"remove", L"1"}).output,
+              "removed picture 1, " + ToUtf8(LinuxPath(picture)) + "\n")
+        << "named in the form the project was typed";
+    EXPECT_EQ(Gallery(project)["images"], nlohmann::json::array({ToUtf8(c) + "||||"}));
 }
 
 TEST_F(CommandLineTest, AFolderAddsItsPicturesOnceAndTheCountsAreTold) {
@@ -264,6 +325,26 @@ TEST_F(CommandLineTest, CollectCopiesThePicturesAndPointsTheGalleryAtThem) {
     WriteFileBytes(twin + L"\\a.jpg", "\x01");
     Succeed({L"images", project, L"add", twin + L"\\a.jpg"});
     ExpectRefused({L"images", project, L"collect", folder.File(L"again")}, "two pictures are named a.jpg");
+}
+
+// As publish does: what is there is copied and used from the copy, the rest
+// keeps its place and is named, and the exit code says it is not complete.
+TEST_F(CommandLineTest, CollectCopiesWhatIsThereAndWarnsOfTheRest) {
+    const CString gone = folder.File(L"gone.jpg");
+    WriteFileBytes(gone, "\x01");
+    Succeed({L"images", project, L"add", gone});
+    DeleteFileW(gone);
+    const CString target = LinuxPath(folder.File(L"collected"));
+    ASSERT_FALSE(target.IsEmpty()) << "these tests run under Wine";
+    const HostRun run = RunHost({L"images", project, L"collect", target});
+    EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.output, "collected 1 picture in " + ToUtf8(target) + "\n");
+    EXPECT_EQ(run.errors, "swhost: warning: 1 picture could not be collected and is still used from its place: " +
+                              ToUtf8(LinuxPath(gone)) + "\n")
+        << "named in the form the folder was typed";
+    EXPECT_EQ(ReadFileBytes(folder.File(L"collected\\a.jpg")), ReadFileBytes(picture));
+    EXPECT_EQ(Gallery(project)["images"],
+              nlohmann::json::array({ToUtf8(folder.File(L"collected\\a.jpg")) + "||||", ToUtf8(gone) + "||||"}));
 }
 
 TEST_F(CommandLineTest, CollectLeavesUnrelatedFilesOfTheSameNameAlone) {
@@ -436,6 +517,11 @@ TEST_F(CommandLineTest, PublishWarnsOfMissingPicturesAndGoesOn) {
     EXPECT_EQ(run.errors, "swhost: warning: 2 pictures are missing and were not published: " + ToUtf8(picture) + ", " +
                               ToUtf8(other) + "\n");
     EXPECT_TRUE(FileExists(folder.File(L"out\\index.html")));
+
+    // A site folder typed in Linux form: the pictures are named so too.
+    const HostRun linux = RunHost({L"publish", project, LinuxPath(folder.File(L"lin"))});
+    EXPECT_EQ(linux.errors, "swhost: warning: 2 pictures are missing and were not published: " +
+                                ToUtf8(LinuxPath(picture)) + ", " + ToUtf8(LinuxPath(other)) + "\n");
 }
 
 // A file the module cannot read as a picture reaches the site as it is, and

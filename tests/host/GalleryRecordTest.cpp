@@ -64,17 +64,29 @@ TEST_F(GalleryRecordTest, BytesThatAreNotExactlyOneRecordAreRefused) {
     EXPECT_THROW(LoadObject(*object, bytes), HostError);
 }
 
+const std::vector<CString> packages{L"colorbox", L"stripjs"};
+
 TEST(GalleryJsonTest, ShowsFormIsTakenBackUnchanged) {
-    const GalleryRecord changed = ChangedRecord();
+    GalleryRecord shown;
+    shown.spacing = 150;  // typed beyond the arrows' 0 to 99
+    shown.minHeight = -5;
+    shown.captionDisplay = 2;
+    shown.fullWidth = 1;
+    shown.lightbox = L"stripjs";
+    shown.titleFontSize = 96;
+    shown.captionTextColor = RGB(1, 2, 3);
+    shown.captionFontFamily = L"text \x4e2d";
+    shown.images = {L"C:\\a.jpg|Title|Two\r\nlines|http://x/|_blank", L"b.png", L""};
     GalleryRecord record;
-    ApplyGalleryJson(record, nlohmann::json::parse(GalleryToJson(changed).dump()));
-    EXPECT_EQ(record.ToBytes(), changed.ToBytes());
+    ApplyGalleryJson(record, nlohmann::json::parse(GalleryToJson(shown).dump()), packages);
+    EXPECT_EQ(record.ToBytes(), shown.ToBytes());
 }
 
 TEST(GalleryJsonTest, KeysLeftOutKeepTheirValues) {
     GalleryRecord record = ChangedRecord();
     ApplyGalleryJson(
-        record, nlohmann::json::parse(R"({"spacing": -3, "captionTextColor": 255, "loadMoreTextColor": "#0A0B0C"})"));
+        record, nlohmann::json::parse(R"({"spacing": -3, "captionTextColor": 255, "loadMoreTextColor": "#0A0B0C"})"),
+        packages);
     GalleryRecord expected = ChangedRecord();
     expected.spacing = -3;
     expected.captionTextColor = 0xFF;
@@ -82,24 +94,60 @@ TEST(GalleryJsonTest, KeysLeftOutKeepTheirValues) {
     EXPECT_EQ(record.ToBytes(), expected.ToBytes());
 }
 
-TEST(GalleryJsonTest, RefusesUnknownKeysAndValuesOfTheWrongKindWithoutChangingAnything) {
-    const char* bad[] = {
-        R"({"spacing": 1, "spaceing": 2})",
-        R"({"spacing": "2"})",
-        R"({"spacing": 2.5})",
-        R"({"spacing": 2147483648})",
-        R"({"captionTextColor": "#12345"})",
-        R"({"captionTextColor": -1})",
-        R"({"lightbox": 3})",
-        R"({"images": "a.jpg"})",
-        R"({"images": ["a.jpg", 2]})",
-        R"([1, 2])",
+// The JSON is held to what set takes: lists by index or name, the sizes of
+// the size lists, an installed lightbox; the number boxes any whole number.
+TEST(GalleryJsonTest, ValuesAreCheckedAsSetChecksThem) {
+    struct Case {
+        const char* text;
+        const char* refusal;  // a part of the message, "" when accepted
     };
-    for (const char* text : bad) {
+    const Case cases[] = {
+        {R"({"spacing": 500, "maxHeight": "12", "titleFontSize": 18, "lightbox": "ColorBox"})", ""},
+        {R"({"captionDisplay": 7})", "bad value '7' for captionDisplay: it takes 0 (never), 1 (always) or 2 (hover)"},
+        {R"({"captionVerticalAlign": "centre"})", "0 (top), 1 (middle) or 2 (bottom)"},
+        {R"({"fillLastRow": 2})", "0 (false) or 1 (true)"},
+        {R"({"titleFontSize": 17})", "bad value '17' for titleFontSize: it takes one of the sizes 6, 7,"},
+        {R"({"lightbox": "nosuch"})", "bad value 'nosuch' for lightbox: it takes (none) or an installed lightbox "
+                                      "package (colorbox, stripjs)"},
+        {R"({"lightbox": "stirpjs"})", "did you mean stripjs?"},
+        {R"({"spacing": 1, "spaceing": 2})", "unknown gallery field 'spaceing' in the gallery JSON; did you mean "
+                                             "spacing? ('swhost --help fields' lists them)"},
+        {R"({"spacing": 2.5})", "bad value '2.5' for spacing: it takes any whole number (the Options page's arrows "
+                                "offer 0 to 99"},
+        {R"({"spacing": 2147483648})", "bad value '2147483648' for spacing"},
+        {R"({"spacing": null})", "bad value 'null' for spacing"},
+        {R"({"captionTextColor": "#12345"})", "captionTextColor"},
+        {R"({"captionTextColor": -1})", "captionTextColor"},
+        {R"({"lightbox": 3})", "lightbox in the gallery JSON: a text is expected"},
+        {R"({"loadMoreLabel": 3})", "loadMoreLabel in the gallery JSON: a text is expected"},
+        {R"({"images": "a.jpg"})", "images"},
+        {R"({"images": ["a.jpg", 2]})", "images"},
+        {R"([1, 2])", "must be an object"},
+    };
+    for (const Case& c : cases) {
         GalleryRecord record;
-        EXPECT_THROW(ApplyGalleryJson(record, nlohmann::json::parse(text)), HostError) << text;
-        EXPECT_EQ(record.ToBytes(), GalleryRecord().ToBytes()) << text;
+        std::string error;
+        try {
+            ApplyGalleryJson(record, nlohmann::json::parse(c.text), packages);
+        } catch (const HostError& refused) {
+            error = ToUtf8(refused.Message());
+        }
+        if (*c.refusal == '\0') {
+            EXPECT_EQ(error, "") << c.text;
+            continue;
+        }
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << c.text << ": " << error;
+        EXPECT_EQ(record.ToBytes(), GalleryRecord().ToBytes()) << c.text << ": nothing changes";
     }
+    GalleryRecord record;
+    ApplyGalleryJson(record, nlohmann::json::parse(R"({"captionDisplay": "always", "spacing": 500,
+        "lightbox": "ColorBox", "filter": "Opacity - Dark", "fullWidth": true})"),
+                     packages);
+    EXPECT_EQ(record.captionDisplay, 1);
+    EXPECT_EQ(record.spacing, 500);
+    EXPECT_EQ(record.lightbox, L"colorbox") << "under the package's own name";
+    EXPECT_EQ(record.filter, 5);
+    EXPECT_EQ(record.fullWidth, 1);
 }
 
 TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine) {

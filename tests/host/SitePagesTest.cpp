@@ -95,6 +95,19 @@ TEST_F(SitePages, AGalleryAddedToAPageStandsBelowItsObjects) {
     EXPECT_EQ(objects[2]["rect"], nlohmann::json::parse("[0, 1240, 960, 1840]"));
 }
 
+// A gallery added to the first page later stores the next free number (3),
+// but --object counts it second, and the list says what --object takes.
+TEST_F(SitePages, ListsTheGalleriesByTheNumbersObjectTakes) {
+    Run({L"page", project, L"gallery", L"index"});
+    const nlohmann::json pages = Pages();
+    EXPECT_EQ(pages[0]["objects"], nlohmann::json::parse("[1, 2]"));
+    EXPECT_EQ(pages[1]["objects"], nlohmann::json::parse("[3]"));
+    const nlohmann::json shown = nlohmann::json::parse(Run({L"show", project}).output)["pages"];
+    EXPECT_EQ(shown[0]["objects"][1]["object"], 2);
+    EXPECT_EQ(shown[0]["objects"][1]["number"], 3) << "the stored number, apart";
+    EXPECT_EQ(shown[2]["folder"], "travel/far") << "as page list and --folder write it";
+}
+
 TEST_F(SitePages, RemovingAPageTakesItsGalleriesAlong) {
     Run({L"page", project, L"gallery", L"north", L"--folder", L"travel\\far"});
     EXPECT_EQ(Pages()[2]["objects"], nlohmann::json::parse("[3]"));

@@ -4,6 +4,7 @@
 #include "SheetPageFixture.h"
 
 #include "res/resource.h"
+#include "ui/OptionsFields.h"
 #include "ui/TiloraPage2.h"
 
 #include <classlib/CPropertySheet.h>
@@ -61,31 +62,21 @@ protected:
 constexpr const wchar_t* galleryOptions = L"delegate:'a', type:'image', own";
 constexpr const wchar_t* colorboxSettings = L"rel:'$ID$', maxWidth:'95%', maxHeight:'95%'";
 
+// The ranges themselves are held to what the host's field table accepts by
+// the field table test.
 TEST_F(OptionsPageRun, SpinsHaveTheirRanges) {
-    struct Range {
-        int spin, lower, upper;
-    };
-    const Range ranges[] = {
-        {IDC_MIN_WIDTH_SPIN, 0, 9999},
-        {IDC_MAX_HEIGHT_SPIN, 0, 9999},
-        {IDC_MIN_HEIGHT_SPIN, 0, 9999},
-        {IDC_ALTERNATE_HEIGHT_MIN_SPIN, 0, 9999},
-        {IDC_ALTERNATE_HEIGHT_MAX_SPIN, 0, 9999},
-        {IDC_SPACING_SPIN, 0, 99},
-        {IDC_CAPTION_PADDING_SPIN, 0, 99},
-        {IDC_CAPTION_ALPHA_SPIN, 0, 255},
-        {IDC_IMAGES_PER_PAGE_SPIN, 0, 99},
-        {IDC_LOAD_MORE_PADDING_HORIZONTAL_SPIN, 0, 99},
-        {IDC_LOAD_MORE_PADDING_VERTICAL_SPIN, 0, 99},
-        {IDC_LOAD_MORE_MARGIN_SPIN, 0, 99},
-    };
     Run({[&] {
-        for (const Range& r : ranges) {
+        for (const OptionSpin& spin : kOptionSpins) {
             int lower = -1, upper = -1;
-            ::SendDlgItemMessageW(page.m_hWnd, r.spin, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower),
+            ::SendDlgItemMessageW(page.m_hWnd, spin.spinId, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower),
                                   reinterpret_cast<LPARAM>(&upper));
-            EXPECT_EQ(lower, r.lower) << r.spin;
-            EXPECT_EQ(upper, r.upper) << r.spin;
+            EXPECT_EQ(lower, spin.lower) << spin.name;
+            EXPECT_EQ(upper, spin.upper) << spin.name;
+            const OptionField* option = FindOptionField(spin.name);
+            ASSERT_NE(option, nullptr) << spin.name;
+            EXPECT_EQ(reinterpret_cast<HWND>(::SendDlgItemMessageW(page.m_hWnd, spin.spinId, UDM_GETBUDDY, 0, 0)),
+                      ::GetDlgItem(page.m_hWnd, option->controlId))
+                << spin.name << " steps another field's edit";
         }
         // The spin sets its edit's number: one step up from the default 0.
         ::SendDlgItemMessageW(page.m_hWnd, IDC_SPACING_SPIN, UDM_SETPOS32, 0, 1);

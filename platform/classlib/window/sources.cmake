@@ -31,6 +31,7 @@ target_sources(classlib PRIVATE
   window/CWinApp.cpp
   window/CWnd.cpp
   window/DataExchange.cpp
+  window/DialogListItems.cpp
   window/DialogSupport.cpp
   window/ModalRun.cpp
   window/ThreadWindowState.cpp

@@ -1,5 +1,6 @@
 #include "ArchiveBytes.h"
 #include "CommandSupport.h"
+#include "Console.h"
 #include "HostError.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
@@ -7,10 +8,11 @@
 #include "WholeFiles.h"
 
 #include <optional>
+#include <string>
 
 namespace {
 
-constexpr const wchar_t* usage = L"export|import PROJECT --object N FILE";
+constexpr const wchar_t* usage = L"export PROJECT [--object N] FILE | import PROJECT --object N FILE";
 
 void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host) {
     if (index == project.ObjectCount() + 1 && !project.pages.empty()) {
@@ -40,13 +42,17 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     if (action == L"import")
         lock.emplace(path);
     Project project = LoadProject(path, host.modules);
+    const CString number = CString(std::to_wstring(args.ObjectIndex()).c_str());
     if (action == L"export") {
         const std::vector<BYTE> bytes = StoreObject(*project.ObjectAt(args.ObjectIndex()).object);
         WriteWholeFile(file, bytes.data(), bytes.size());
-    } else if (action == L"import") {
+        WriteOutputLine(L"exported gallery " + number + L" into " + args.Positional()[2] + L" (" +
+                        CString(std::to_wstring(bytes.size()).c_str()) + L" bytes)");
+    } else if (action == L"import" && args.Has(L"object")) {
         Import(project, args.ObjectIndex(), ReadWholeFile(file), host);
         SetUpObjects(project);
         lock->Save(project);
+        WriteOutputLine(L"imported " + args.Positional()[2] + L" as gallery " + number);
     } else {
         throw HostError(L"usage: swhost archive " + CString(usage));
     }

@@ -5,6 +5,7 @@
 #include "GalleryEditing.h"
 #include "GalleryJson.h"
 #include "HostError.h"
+#include "LightboxCatalogue.h"
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
@@ -59,7 +60,11 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
     const CString path = FullWindowsPath(given);
     const nlohmann::json json = ParseJson(ReadWholeFile(path), path);
     const CString previousLightbox = gallery.lightbox;
-    ApplyGalleryJson(gallery, json);
+    try {
+        ApplyGalleryJson(gallery, json, InstalledLightboxPackages(application));
+    } catch (const HostError& error) {
+        throw HostError(error.Message() + L" (in " + given + L")");
+    }
     FollowLightboxChoice(gallery, previousLightbox, json.contains("lightboxOptions"), application);
 }
 
@@ -73,7 +78,8 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
     return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
 }
 
-std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, HostContext& host) {
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
+                                            HostContext& host) {
     PublishedSite site;
     {
         ProgressLine line;
@@ -84,11 +90,14 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
         });
     }
     if (!site.missingPictures.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeMissingPictures(site.missingPictures));
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeMissingPictures(PathsForDisplay(site.missingPictures, linuxForm)));
     if (!site.unpublishedPictures.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeUnpublishedPictures(site.unpublishedPictures));
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeUnpublishedPictures(PathsForDisplay(site.unpublishedPictures, linuxForm)));
     if (!site.unreadablePictures.empty())
-        WriteErrorLine(L"swhost: warning: " + DescribeUnreadablePictures(site.unreadablePictures));
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeUnreadablePictures(PathsForDisplay(site.unreadablePictures, linuxForm)));
     if (!site.Complete() || !site.unreadablePictures.empty())
         host.exitCode = incompleteSiteExitCode;
     return site.pages;

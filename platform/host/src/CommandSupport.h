@@ -42,9 +42,11 @@ bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings)
 
 // Publishes the project (PublishProject) with its progress on a terminal,
 // wiped before the function returns or raises, then warns on stderr of the
-// pictures that were missing or not copied, and makes the command end with
-// incompleteSiteExitCode after them; returns the pages' paths.
-std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, HostContext& host);
+// pictures that were missing or not copied (in Linux form when asked), and
+// makes the command end with incompleteSiteExitCode after them; returns the
+// pages' paths.
+std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
+                                            HostContext& host);
 
 // Raises HostError for bytes that are not JSON.
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);

@@ -3,20 +3,25 @@
 #include "DemoPhotos.h"
 #include "GalleryEditing.h"
 #include "GalleryJson.h"
+#include "HostError.h"
 #include "HostApplication.h"
+#include "LightboxCatalogue.h"
 #include "PathForms.h"
 #include "WholeFiles.h"
 
+#include <shlobj.h>
+#include <windows.h>
+
 namespace {
 
-constexpr const wchar_t* defaultSiteFolder = L"..\\demo-site";
+constexpr const wchar_t* defaultSiteFolder = L"Tilora demo";
 constexpr const wchar_t* creditsFile = L"credits.html";
 
 Project DemoProject(const DemoCollection& collection, HostContext& host) {
     Project project = OneGalleryProject(L"Automatic image montage", {L"js|js", L"jpg|images"}, host);
     PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
-    ApplyGalleryJson(gallery, collection.gallery);
+    ApplyGalleryJson(gallery, collection.gallery, InstalledLightboxPackages(host.application));
     for (const DemoPhoto& photo : collection.photos)
         gallery.images.push_back(DemoImageEntry(photo));
     StoreGallery(placed, gallery);
@@ -26,22 +31,33 @@ Project DemoProject(const DemoCollection& collection, HostContext& host) {
     return project;
 }
 
+// The user's documents folder: the program's own folder may not be
+// writable (Program Files), and the user looks for the site there.
+CString DocumentsFolder() {
+    PWSTR path = nullptr;
+    const HRESULT found = SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &path);
+    const CString folder = SUCCEEDED(found) ? CString(path) : CString();
+    CoTaskMemFree(path);
+    if (folder.IsEmpty())
+        throw HostError(L"cannot find the documents folder to publish the demo into: give OUTDIR");
+    return folder;
+}
+
 }  // namespace
 
 void RunDemoCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"demo", words, {});
     args.ExpectPositional(0, 1, L"[OUTDIR]");
-    // By default beside the program's folder: <build>/demo-site for <build>/bin/swhost.exe.
     const bool given = !args.Positional().empty();
+    const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);
     const CString site =
-        FullWindowsPath(given ? args.Positional()[0] : host.application.ProgramFolder() + defaultSiteFolder);
+        given ? FullWindowsPath(args.Positional()[0]) : WithTrailingBackslash(DocumentsFolder()) + defaultSiteFolder;
 
     const DemoCollection collection = LoadDemoCollection(host.application);
     Project project = DemoProject(collection, host);
-    const std::vector<CString> pages = PublishShowingProgress(project, site, host);
+    const std::vector<CString> pages = PublishShowingProgress(project, site, linuxForm, host);
     const std::string credits = CreditsPage(collection);
     WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
-    const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);
     for (const CString& page : pages)
         WriteOutputLine(PathForDisplay(page, linuxForm));
 }

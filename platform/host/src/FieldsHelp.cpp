@@ -33,9 +33,8 @@ adds one picture with its texts.
 
 }  // namespace
 
-std::string FieldsHelpText(const HostApplication& application) {
-    CString text = L"Gallery fields, as 'swhost set PROJECT FIELD=VALUE' takes them and 'swhost show' prints them.\n"
-                   L"A new gallery has the default.\n";
+std::vector<FieldHelp> FieldsHelp(const HostApplication& application) {
+    std::vector<FieldHelp> help;
     const GalleryRecord defaults;
     for (const GalleryField& field : GalleryFields()) {
         CString values = AllowedValues(field);
@@ -48,8 +47,29 @@ std::string FieldsHelpText(const HostApplication& application) {
         // The host gives every object it places its number as id.
         const CString initial =
             std::string_view(field.name) == "id" ? CString(L"the object's number") : FieldValueText(defaults, field);
-        text += L"\n  " + CString(field.name) + L"\n      " + field.meaning + L"\n      values: " + values +
-                L"\n      default: " + initial + L"\n";
+        help.push_back({CString(field.name), field.meaning, values, initial});
     }
+    return help;
+}
+
+std::string FieldsHelpText(const HostApplication& application) {
+    CString text = L"Gallery fields, as 'swhost set PROJECT FIELD=VALUE' takes them and 'swhost show' prints them.\n"
+                   L"A new gallery has the default.\n";
+    for (const FieldHelp& field : FieldsHelp(application))
+        text += L"\n  " + field.name + L"\n      " + field.meaning + L"\n      values: " + field.values +
+                L"\n      default: " + field.initial + L"\n";
     return ToUtf8(text) + pictureHelp;
+}
+
+nlohmann::ordered_json FieldsHelpJson(const HostApplication& application) {
+    nlohmann::ordered_json fields = nlohmann::ordered_json::array();
+    for (const FieldHelp& field : FieldsHelp(application))
+        fields.push_back({{"name", ToUtf8(field.name)},
+                          {"meaning", ToUtf8(field.meaning)},
+                          {"values", ToUtf8(field.values)},
+                          {"default", ToUtf8(field.initial)}});
+    nlohmann::ordered_json packages = nlohmann::ordered_json::array();
+    for (const CString& package : InstalledLightboxPackages(application))
+        packages.push_back(ToUtf8(package));
+    return {{"fields", std::move(fields)}, {"lightboxPackages", std::move(packages)}};
 }

@@ -1,6 +1,8 @@
 #include "GalleryFields.h"
 
 #include "HostError.h"
+#include "NearestName.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -23,8 +25,10 @@ constexpr int fontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
 
 using V = FieldValues;
 
-constexpr GalleryField Number(const char* name, int R::*member, const wchar_t* meaning, int highest) {
-    return {name, member, meaning, V::number, 0, highest};
+// A number box with arrows from 0 to spinHighest; what is typed is read as
+// any whole number.
+constexpr GalleryField Number(const char* name, int R::*member, const wchar_t* meaning, int spinHighest) {
+    return {name, member, meaning, V::number, INT_MIN, INT_MAX, {}, spinHighest};
 }
 constexpr GalleryField Choice(const char* name, int R::*member, const wchar_t* meaning,
                               std::span<const wchar_t* const> choices) {
@@ -142,6 +146,20 @@ const GalleryField* FindGalleryField(std::string_view name) {
     return nullptr;
 }
 
+const GalleryField& KnownGalleryField(const CString& name, const wchar_t* place) {
+    if (const GalleryField* field = FindGalleryField(ToUtf8(name)))
+        return *field;
+    if (name == L"images")
+        throw HostError(CString(L"the pictures are changed with 'swhost images'"));
+    std::vector<CString> names;
+    for (const GalleryField& field : fields)
+        names.emplace_back(field.name);
+    const CString meant = NearestName(name, names);
+    throw HostError(L"unknown gallery field '" + name + L"'" + place +
+                    (meant.IsEmpty() ? CString() : L"; did you mean " + meant + L"?") +
+                    L" ('swhost --help fields' lists them)");
+}
+
 int ParseInteger(const CString& text, const char* fieldName) {
     const bool negative = !text.IsEmpty() && text[0] == L'-';
     const int start = !text.IsEmpty() && (text[0] == L'-' || text[0] == L'+') ? 1 : 0;
@@ -213,9 +231,9 @@ CString AllowedValues(const GalleryField& field) {
     std::vector<CString> items;
     switch (field.values) {
     case FieldValues::number:
-        return field.lowest == INT_MIN
+        return field.spinHighest == 0
                    ? CString(L"a whole number")
-                   : L"a whole number from " + NumberText(field.lowest) + L" to " + NumberText(field.highest);
+                   : L"any whole number (the Options page's arrows offer 0 to " + NumberText(field.spinHighest) + L")";
     case FieldValues::choice:
         for (std::size_t i = 0; i < field.choices.size(); ++i)
             items.push_back(NumberText(static_cast<int>(i)) + L" (" + field.choices[i] + L")");

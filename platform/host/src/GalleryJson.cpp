@@ -2,10 +2,10 @@
 
 #include "GalleryFields.h"
 #include "HostError.h"
+#include "LightboxCatalogue.h"
 #include "Utf8.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace {
@@ -14,19 +14,10 @@ namespace {
     throw HostError(L"bad value for " + CString(key) + L" in the gallery JSON: " + expected);
 }
 
-int JsonInteger(const nlohmann::json& value, const char* key) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-            return static_cast<int>(number);
-    } else if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-            return static_cast<int>(number);
-    }
-    if (value.is_number())
-        BadJsonValue(key, L"out of range: a whole number from -2147483648 to 2147483647 is expected");
-    BadJsonValue(key, L"a whole number from -2147483648 to 2147483647 is expected");
+// A number, list entry or size as the command line would type it: a string
+// as it is, a number (or true and false) as JSON writes it.
+CString JsonTyped(const nlohmann::json& value) {
+    return FromUtf8(value.is_string() ? value.get<std::string>() : value.dump());
 }
 
 COLORREF JsonColour(const nlohmann::json& value, const char* key) {
@@ -69,7 +60,8 @@ nlohmann::ordered_json GalleryToJson(const GalleryRecord& record) {
     return gallery;
 }
 
-void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery) {
+void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery,
+                      const std::vector<CString>& lightboxPackages) {
     if (!gallery.is_object())
         throw HostError(L"the gallery JSON must be an object of field names and values");
     // Checked in full before anything changes.
@@ -83,20 +75,15 @@ void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery) {
                 edited.images.push_back(JsonText(entry, imagesKey));
             continue;
         }
-        const GalleryField* field = FindGalleryField(key);
-        if (field == nullptr)
-            throw HostError(L"unknown gallery field '" + FromUtf8(key) + L"' in the gallery JSON");
-        std::visit(
-            [&](auto member) {
-                using Member = std::remove_cvref_t<decltype(edited.*member)>;
-                if constexpr (std::is_same_v<Member, CString>)
-                    edited.*member = JsonText(value, field->name);
-                else if constexpr (std::is_same_v<Member, COLORREF>)
-                    edited.*member = JsonColour(value, field->name);
-                else
-                    edited.*member = JsonInteger(value, field->name);
-            },
-            field->member);
+        const GalleryField& field = KnownGalleryField(FromUtf8(key), L" in the gallery JSON");
+        if (const auto* colour = std::get_if<COLORREF GalleryRecord::*>(&field.member))
+            edited.*(*colour) = JsonColour(value, field.name);
+        else if (field.values == FieldValues::lightbox)
+            SetCheckedField(edited, field, MatchLightboxName(JsonText(value, field.name), lightboxPackages));
+        else if (field.values == FieldValues::text)
+            SetCheckedField(edited, field, JsonText(value, field.name));
+        else
+            SetCheckedField(edited, field, JsonTyped(value));
     }
     record = std::move(edited);
 }

@@ -21,9 +21,11 @@ Usage:
       (captionDisplay=hover), colours as #RRGGBB or a COLORREF number, a lightbox as "(none)"
       or an installed package. Choosing a lightbox without lightboxOptions takes the
       package's own options, as the gallery's Options page does.
-  swhost images PROJECT [--object N] add FILE|DIR ... | clear | list | collect DIR
-      Adds pictures, removes them all, prints their entries as JSON, or copies them
-      into DIR and points the gallery at the copies. A folder adds its .gif, .jpg, .jpeg,
+  swhost images PROJECT [--object N] add FILE|DIR ... | remove N|FILE | clear | list | collect DIR
+      Adds pictures, removes one (by its place in the list, from 1, or by its file) or
+      all, prints their entries as JSON, or copies them into DIR and points the gallery
+      at the copies; a picture that cannot be copied keeps its place and is named in a
+      warning (exit code 2). A folder adds its .gif, .jpg, .jpeg,
       .png and .webp files; a picture the gallery holds already is skipped, and 'add' says
       how many it added and skipped. Web addresses (http:// or https://) are taken as they
       are, and collect leaves them so; a file of DIR that is not the picture keeps its
@@ -34,7 +36,7 @@ Usage:
   swhost fragments PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       The head, style sheet, body and start-up script the object gives a page, and the
       files it asks the host to include, as JSON. "$ID$" is kept unless --id is given.
-  swhost archive export|import PROJECT --object N FILE
+  swhost archive export PROJECT [--object N] FILE | import PROJECT --object N FILE
       The object's own stored bytes. Importing into N = number of objects + 1 adds a
       gallery to the last page.
   swhost page PROJECT add NAME [--title TEXT] [--folder DIR] [--gallery FILE.json]
@@ -45,8 +47,9 @@ Usage:
   swhost page PROJECT remove NAME [--folder DIR]
       Removes the page and its galleries.
   swhost page PROJECT list [--object N]
-      The pages as JSON; with --object, each page's "url" as the site structure handed to
-      object N gives it: relative to N's page, in the "./" or "../" form.
+      The pages as JSON, each with the numbers --object takes for its galleries; with
+      --object, each page's "url" as the site structure handed to object N gives it:
+      relative to N's page, in the "./" or "../" form.
   swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       Publishes every page into OUTDIR and prints the pages' paths. Folder options given
       are kept in the project for the next publishing. Pictures that are missing, could
@@ -62,15 +65,17 @@ Usage:
       it, as the editor does. OK with changes saves the project; Cancel, or OK with
       nothing changed, leaves the file as it was. Prints which of the two happened.
   swhost demo [OUTDIR]
-      Publishes the demo gallery of bundled photographs (default: demo-site beside the
-      program's folder) with their credits, and prints the page's path.
+      Publishes the demo gallery of bundled photographs with their credits into OUTDIR
+      (default: "Tilora demo" in the user's documents folder), and prints the page's path.
 
-  swhost --help fields
+  swhost --help fields [--json]
       Every gallery field with its meaning, its values and its default, and the form of a
-      picture entry (file, title, description, link, target).
+      picture entry (file, title, description, link, target); with --json, the fields and
+      the installed lightbox packages as JSON (the user's guide prints them).
 
 Objects are counted from 1 over all pages. Paths may be given in Linux or Windows form.
-Every error is one line on stderr and a non-zero exit; the project is then left as it was.
+Commands that change a project say what they did in one line. Every error is one line on
+stderr and a non-zero exit; the project is then left as it was.
 )help";
 
 }  // namespace
@@ -80,6 +85,8 @@ void RunHelpCommand(std::span<const CString> words, HostContext& host) {
         WriteOutput(helpText);
     else if (words.size() == 1 && words[0] == L"fields")
         WriteOutput(FieldsHelpText(host.application));
+    else if (words.size() == 2 && words[0] == L"fields" && words[1] == L"--json")
+        WriteOutput(FieldsHelpJson(host.application).dump(2) + "\n");
     else
-        throw HostError(L"usage: swhost --help [fields]");
+        throw HostError(L"usage: swhost --help [fields [--json]]");
 }

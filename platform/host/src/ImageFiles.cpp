@@ -91,3 +91,9 @@ std::vector<CString> ImageEntriesFor(const std::vector<CString>& given) {
     }
     return entries;
 }
+
+CString PictureCount(std::size_t count) {
+    CString text;
+    text.Format(L"%d %s", static_cast<int>(count), count == 1 ? L"picture" : L"pictures");
+    return text;
+}

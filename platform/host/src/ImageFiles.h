@@ -2,6 +2,7 @@
 
 #include <classlib/CString.h>
 
+#include <cstddef>
 #include <vector>
 
 // The picture entries for files and folders named on a command line: a file
@@ -26,6 +27,9 @@ struct PictureTexts {
 CString ImageEntry(const CString& file, const PictureTexts& texts);
 // The file of an entry: the text before its first "|".
 CString EntryFile(const CString& entry);
+
+// "1 picture", "3 pictures": how the commands count them.
+CString PictureCount(std::size_t count);
 
 // A picture given by web address, as the module tells them apart: the text
 // holds "http://" or "https://" in any case.

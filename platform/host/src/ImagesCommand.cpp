@@ -4,6 +4,7 @@
 #include "HostError.h"
 #include "ImageFiles.h"
 #include "PictureCollection.h"
+#include "Publisher.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
 #include "Utf8.h"
@@ -53,10 +54,45 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
         ++added;
     }
     const std::size_t skipped = entries.size() - added;
-    CString line;
-    line.Format(L"added %d %s", static_cast<int>(added), added == 1 ? L"picture" : L"pictures");
+    CString line = L"added " + PictureCount(added);
     if (skipped > 0)
         line.AppendFormat(L", skipped %d already in the gallery", static_cast<int>(skipped));
+    return line;
+}
+
+bool AllDigits(const CString& text) {
+    if (text.IsEmpty())
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+    return true;
+}
+
+// Removes the picture given by its place in 'images list' (from 1) or by
+// its file (ignoring case, as the file system names it); a file that went
+// missing is named as it was added. Returns the line that says so, naming
+// a local file in Linux form when asked.
+CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxForm) {
+    std::size_t index = gallery.images.size();
+    if (AllDigits(given)) {
+        const int number = given.GetLength() <= 9 ? _wtoi(given) : 0;
+        if (number < 1 || static_cast<std::size_t>(number) > gallery.images.size())
+            throw HostError(L"the gallery has no picture " + given + L" (it has " +
+                            CString(std::to_wstring(gallery.images.size()).c_str()) + L")");
+        index = static_cast<std::size_t>(number - 1);
+    } else {
+        const CString file = FileNameKey(IsWebAddress(given) ? given : FullWindowsPath(given));
+        for (std::size_t i = 0; i < gallery.images.size() && index == gallery.images.size(); ++i)
+            if (FileNameKey(EntryFile(gallery.images[i])) == file)
+                index = i;
+        if (index == gallery.images.size())
+            throw HostError(L"the gallery holds no picture " + given);
+    }
+    const CString file = EntryFile(gallery.images[index]);
+    const CString line = L"removed picture " + CString(std::to_wstring(index + 1).c_str()) + L", " +
+                         (IsWebAddress(file) ? file : PathForDisplay(file, linuxForm));
+    gallery.images.erase(gallery.images.begin() + static_cast<std::ptrdiff_t>(index));
     return line;
 }
 
@@ -64,7 +100,7 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
 
 void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... [--title TEXT] [--description TEXT] "
-                                     L"[--link ADDRESS] [--target WINDOW] | clear | list | collect DIR";
+                                     L"[--link ADDRESS] [--target WINDOW] | remove N|FILE | clear | list | collect DIR";
     const CommandArguments args(L"images", words,
                                 {{L"object", OptionValues::one},
                                  {L"title", OptionValues::one},
@@ -84,8 +120,17 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
         args.ExpectPositional(3, 3, usage);
-        CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
+        const CollectedPictures collected = CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
         lock->Save(project);
+        WriteOutputLine(L"collected " + PictureCount(collected.inFolder) + L" in " + args.Positional()[2]);
+        if (!collected.uncopied.empty()) {
+            WriteErrorLine(L"swhost: warning: " +
+                           DescribePictures(PathsForDisplay(collected.uncopied, CameInLinuxForm(args.Positional()[2])),
+                                            L"%d picture could not be collected and is still used from its place: ",
+                                            L"%d pictures could not be collected and are still used from their "
+                                            L"places: "));
+            host.exitCode = incompleteSiteExitCode;
+        }
         return;
     }
     GalleryRecord gallery = ReadGallery(*placed.object);
@@ -101,7 +146,11 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     CString summary;
     if (action == L"clear") {
         args.ExpectPositional(2, 2, usage);
+        summary = L"removed " + PictureCount(gallery.images.size());
         gallery.images.clear();
+    } else if (action == L"remove") {
+        args.ExpectPositional(3, 3, usage);
+        summary = RemovePicture(gallery, args.Positional()[2], CameInLinuxForm(args.Positional()[0]));
     } else if (action == L"add") {
         args.ExpectPositional(3, SIZE_MAX, usage);
         const std::vector<CString> given(args.Positional().begin() + 2, args.Positional().end());

@@ -1,4 +1,5 @@
 #include "CommandSupport.h"
+#include "Console.h"
 #include "GalleryEditing.h"
 #include "HostError.h"
 #include "ImageFiles.h"
@@ -24,4 +25,6 @@ void RunNewCommand(std::span<const CString> words, HostContext& host) {
         gallery.images.push_back(entry);
     StoreGallery(placed, gallery);
     lock.Save(project);
+    WriteOutputLine(L"created " + args.Positional()[0] + L": page index.html with gallery 1 (" +
+                    PictureCount(gallery.images.size()) + L")");
 }

@@ -1,4 +1,5 @@
 #include "CommandSupport.h"
+#include "Console.h"
 #include "GalleryEditing.h"
 #include "HostError.h"
 #include "ObjectSetup.h"
@@ -35,8 +36,31 @@ Page& ExistingPage(Project& project, const CString& name, const CString& folder)
     return *page;
 }
 
-// Places a new gallery on the page, set from the --gallery file when given.
-void AddGallery(Project& project, Page& page, const CommandArguments& args, HostContext& host) {
+// The objects of the pages after this one.
+int CountAfter(const Project& project, const Page& page) {
+    int count = 0;
+    bool after = false;
+    for (const Page& other : project.pages) {
+        if (after)
+            count += static_cast<int>(other.objects.size());
+        after = after || &other == &page;
+    }
+    return count;
+}
+
+// "albums/summer.html".
+CString PageShown(const Page& page) {
+    const CString folder = PageFolderShown(page);
+    return folder.IsEmpty() ? page.fileName : folder + L"/" + page.fileName;
+}
+
+CString GalleryNumberText(int number) {
+    return L"gallery " + CString(std::to_wstring(number).c_str());
+}
+
+// Places a new gallery on the page, set from the --gallery file when given;
+// returns the number --object takes for it.
+int AddGallery(Project& project, Page& page, const CommandArguments& args, HostContext& host) {
     PageObject& placed =
         page.objects.emplace_back(NewGalleryObject(host.modules, project.UnusedNumber(), PlaceBelow(page)));
     SetUpObjects(project);
@@ -44,21 +68,23 @@ void AddGallery(Project& project, Page& page, const CommandArguments& args, Host
     if (args.Has(L"gallery"))
         ApplyGalleryFile(gallery, args.Value(L"gallery"), host.application);
     StoreGallery(placed, gallery);
+    return project.ObjectCount() - CountAfter(project, page);
 }
 
+// "objects" holds the numbers --object takes (counted from 1 over all
+// pages, as show counts them), not the numbers the objects store.
 nlohmann::ordered_json PagesToJson(Project& project, const Page* viewer) {
     nlohmann::ordered_json pages = nlohmann::ordered_json::array();
+    int index = 0;
     for (const Page& page : project.pages) {
         nlohmann::ordered_json json;
         json["name"] = ToUtf8(page.name);
         json["title"] = ToUtf8(page.title);
-        CString folder = page.folder;
-        folder.Replace(L'\\', L'/');
-        json["folder"] = ToUtf8(folder);
+        json["folder"] = ToUtf8(PageFolderShown(page));
         json["file"] = ToUtf8(page.fileName);
         nlohmann::ordered_json objects = nlohmann::ordered_json::array();
-        for (const PageObject& placed : page.objects)
-            objects.push_back(placed.number);
+        for (std::size_t i = 0; i < page.objects.size(); ++i)
+            objects.push_back(++index);
         json["objects"] = objects;
         if (viewer)
             json["url"] = ToUtf8(PageLink(*viewer, page));
@@ -92,6 +118,7 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
     args.ExpectPositional(3, 3, usage);
     const CString& name = args.Positional()[2];
     const CString folder = FolderOption(args);
+    CString line;
     if (action == L"add") {
         if (!IsPlainFileName(name + L".html"))
             throw HostError(L"'" + name + L"' cannot name a page file");
@@ -102,16 +129,20 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
         page.title = args.Has(L"title") ? args.Value(L"title") : name;
         page.fileName = name + L".html";
         page.folder = folder;
+        line = L"added page " + PageShown(page);
         if (args.Has(L"gallery"))
-            AddGallery(project, page, args, host);
+            line += L" with " + GalleryNumberText(AddGallery(project, page, args, host));
     } else if (action == L"gallery") {
-        AddGallery(project, ExistingPage(project, name, folder), args, host);
+        Page& page = ExistingPage(project, name, folder);
+        line = L"added " + GalleryNumberText(AddGallery(project, page, args, host)) + L" to page " + PageShown(page);
     } else if (action == L"remove") {
         const Page* removed = &ExistingPage(project, name, folder);
+        line = L"removed page " + PageShown(*removed);
         std::erase_if(project.pages, [removed](const Page& page) { return &page == removed; });
     } else {
         throw HostError(L"usage: swhost page " + CString(usage));
     }
     SetUpObjects(project);
     lock->Save(project);
+    WriteOutputLine(line);
 }

@@ -80,6 +80,13 @@ CString PathForDisplay(const CString& windowsPath, bool linuxForm) {
     return windowsPath;
 }
 
+std::vector<CString> PathsForDisplay(const std::vector<CString>& windowsPaths, bool linuxForm) {
+    std::vector<CString> shown;
+    for (const CString& path : windowsPaths)
+        shown.push_back(PathForDisplay(path, linuxForm));
+    return shown;
+}
+
 CString InGivenForms(const CString& message, std::span<const CString> words) {
     struct Form {
         CString full;

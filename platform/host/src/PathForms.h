@@ -3,6 +3,7 @@
 #include <classlib/CString.h>
 
 #include <span>
+#include <vector>
 
 // Paths reach the host in Linux form (/srv/site, site/out) or Windows form
 // (Z:\srv\site, C:\site); the host works with full Windows paths and shows
@@ -17,6 +18,7 @@ bool CameInLinuxForm(const CString& given);
 CString LinuxPath(const CString& windowsPath);
 // The Linux path when asked for and known, the Windows path otherwise.
 CString PathForDisplay(const CString& windowsPath, bool linuxForm);
+std::vector<CString> PathsForDisplay(const std::vector<CString>& windowsPaths, bool linuxForm);
 
 // The message with every full path that a given word resolves to (and the
 // paths below it) written back in the form the word was typed: an error

@@ -21,7 +21,7 @@ bool Exists(const CString& path) {
 
 }  // namespace
 
-void CollectPictures(ISitewrightExtension& object, const CString& folder) {
+CollectedPictures CollectPictures(ISitewrightExtension& object, const CString& folder) {
     const CString target = WithTrailingBackslash(folder);
     struct Move {
         int index;
@@ -59,12 +59,16 @@ void CollectPictures(ISitewrightExtension& object, const CString& folder) {
         }
     }
     CreateFolders(target);
+    CollectedPictures collected;
     for (const Move& move : moves) {
         const CString to = target + move.name;
         // Never over a file: the names were chosen free.
-        if (move.from.CompareNoCase(to) != 0 && !CopyFileW(move.from, to, TRUE))
-            throw HostError(L"cannot copy " + move.from + L" into " + target + SystemErrorText(GetLastError()));
+        if (move.from.CompareNoCase(to) == 0 || CopyFileW(move.from, to, TRUE)) {
+            object.SetAssetFileName(move.index, to);
+            ++collected.inFolder;
+        } else {
+            collected.uncopied.push_back(move.from);
+        }
     }
-    for (const Move& move : moves)
-        object.SetAssetFileName(move.index, target + move.name);
+    return collected;
 }

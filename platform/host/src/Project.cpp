@@ -13,6 +13,12 @@ int Project::ObjectCount() const noexcept {
     return count;
 }
 
+CString PageFolderShown(const Page& page) {
+    CString folder = page.folder;
+    folder.Replace(L'\\', L'/');
+    return folder;
+}
+
 CString PageFolderIn(const CString& siteFolder, const Page& page) {
     return page.folder.IsEmpty() ? siteFolder : siteFolder + page.folder + L"\\";
 }

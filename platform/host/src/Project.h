@@ -40,6 +40,9 @@ struct Page {
     CString footer;
 };
 
+// The page's folder as the command line shows and takes it: "trips/2024".
+CString PageFolderShown(const Page& page);
+
 // The folder a page is published to below the site's folder (which ends
 // with a backslash), with its own trailing backslash.
 CString PageFolderIn(const CString& siteFolder, const Page& page);

@@ -50,7 +50,7 @@ nlohmann::ordered_json ProjectToJson(Project& project, ModuleSet& modules) {
         json["name"] = ToUtf8(page.name);
         json["title"] = ToUtf8(page.title);
         json["file"] = ToUtf8(page.fileName);
-        json["folder"] = ToUtf8(page.folder);
+        json["folder"] = ToUtf8(PageFolderShown(page));
         json["objects"] = std::move(objects);
         pages.push_back(std::move(json));
     }

@@ -20,9 +20,10 @@ void RunPublishCommand(std::span<const CString> words, HostContext& host) {
     Project project = LoadProject(path, host.modules);
     const bool remember = ApplyFolderOptions(args, project.publish);
     SetUpObjects(project);
-    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), host);
+    const bool linuxForm = CameInLinuxForm(siteGiven);
+    const std::vector<CString> pages = PublishShowingProgress(project, FullWindowsPath(siteGiven), linuxForm, host);
     if (remember)
         lock->Save(project);
     for (const CString& page : pages)
-        WriteOutputLine(PathForDisplay(page, CameInLinuxForm(siteGiven)));
+        WriteOutputLine(PathForDisplay(page, linuxForm));
 }

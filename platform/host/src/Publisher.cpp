@@ -165,19 +165,6 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     return path;
 }
 
-// Their count and the first few.
-CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* one, const wchar_t* many) {
-    constexpr std::size_t named = 3;
-    const int count = static_cast<int>(pictures.size());
-    CString line;
-    line.Format(count == 1 ? one : many, count);
-    for (std::size_t i = 0; i < pictures.size() && i < named; ++i)
-        line += (i == 0 ? L"" : L", ") + pictures[i];
-    if (pictures.size() > named)
-        line.AppendFormat(L" and %d more", static_cast<int>(pictures.size() - named));
-    return line;
-}
-
 }  // namespace
 
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
@@ -201,6 +188,18 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     site.unpublishedPictures = std::move(check.unpublished);
     site.unreadablePictures = std::move(check.unreadable);
     return site;
+}
+
+CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* one, const wchar_t* many) {
+    constexpr std::size_t named = 3;
+    const int count = static_cast<int>(pictures.size());
+    CString line;
+    line.Format(count == 1 ? one : many, count);
+    for (std::size_t i = 0; i < pictures.size() && i < named; ++i)
+        line += (i == 0 ? L"" : L", ") + pictures[i];
+    if (pictures.size() > named)
+        line.AppendFormat(L" and %d more", static_cast<int>(pictures.size() - named));
+    return line;
 }
 
 CString DescribeMissingPictures(const std::vector<CString>& missing) {

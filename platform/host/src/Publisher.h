@@ -37,6 +37,9 @@ struct PublishedSite {
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                              const ProgressCallback& progress);
 
+// One line about pictures: their count, in the format one or many (with a
+// %d), and the first few.
+CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* one, const wchar_t* many);
 // One line about the missing pictures: their count and the first few.
 CString DescribeMissingPictures(const std::vector<CString>& missing);
 // The same about the pictures that did not reach the site.

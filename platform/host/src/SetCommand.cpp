@@ -1,11 +1,11 @@
 #include "CommandSupport.h"
+#include "Console.h"
 #include "GalleryEditing.h"
 #include "GalleryFields.h"
 #include "HostError.h"
 #include "LightboxCatalogue.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
-#include "Utf8.h"
 
 #include <cstdint>
 
@@ -21,23 +21,22 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
     const CString previousLightbox = gallery.lightbox;
     const std::vector<CString> packages = InstalledLightboxPackages(host.application);
     bool optionsGiven = false;
+    CString names;
     for (std::size_t i = 1; i < args.Positional().size(); ++i) {
         const CString& assignment = args.Positional()[i];
         const int equals = assignment.Find(L'=');
         if (equals <= 0)
             throw HostError(L"FIELD=VALUE expected, not '" + assignment + L"'");
         const CString name = assignment.Left(equals);
-        const GalleryField* field = FindGalleryField(ToUtf8(name));
-        if (field == nullptr && name == L"images")
-            throw HostError(L"the pictures are changed with 'swhost images'");
-        if (field == nullptr)
-            throw HostError(L"unknown gallery field '" + name + L"' (swhost show lists them)");
+        const GalleryField& field = KnownGalleryField(name);
         const CString value = assignment.Mid(equals + 1);
-        SetCheckedField(gallery, *field,
-                        field->values == FieldValues::lightbox ? MatchLightboxName(value, packages) : value);
+        SetCheckedField(gallery, field,
+                        field.values == FieldValues::lightbox ? MatchLightboxName(value, packages) : value);
         optionsGiven = optionsGiven || name == L"lightboxOptions";
+        names += (names.IsEmpty() ? L"" : L", ") + name;
     }
     FollowLightboxChoice(gallery, previousLightbox, optionsGiven, host.application);
     StoreGallery(placed, gallery);
     lock.Save(project);
+    WriteOutputLine(L"set " + names + L" of gallery " + CString(std::to_wstring(args.ObjectIndex()).c_str()));
 }

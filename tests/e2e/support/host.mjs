@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const buildDir = path.resolve(process.env.TILORA_BUILD ?? path.join(repo, 'build'));
-const wineRun = path.join(buildDir, 'wine-run.sh');
+export const wineRun = path.join(buildDir, 'wine-run.sh');
 const swhost = path.join(buildDir, 'bin', 'swhost.exe');
 
 let wineReady = false;

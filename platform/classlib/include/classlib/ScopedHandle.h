@@ -54,3 +54,4 @@ using CLibraryHandle = CScopedHandle<HMODULE, &::FreeLibrary>;
 using CFindHandle = CScopedHandle<HANDLE, &::FindClose>;
 using CKernelHandle = CScopedHandle<HANDLE, &::CloseHandle>;
 using CBitmapHandle = CScopedHandle<HBITMAP, &::DeleteObject>;
+using CIconHandle = CScopedHandle<HICON, &::DestroyIcon>;
