@@ -15,7 +15,8 @@ constexpr double kUnknownRatio = 4.0 / 3.0;
 }  // namespace
 
 int FirstScreenPictures(const CSitewrightExtension& gallery, CImageUrls& urls, int first, int end) {
-    const double rowHeight = RowTargetHeights(gallery).lowest;
+    const RowHeights targets = RowTargetHeights(gallery);
+    const double rowHeight = (targets.lowest + targets.tallest) / 2.0;
     const double spacing = std::max(0, gallery.spacing);
     const int rows = static_cast<int>((kWindowHeight + spacing) / (rowHeight + spacing)) + 2;
     int row = 0;

@@ -379,22 +379,34 @@ TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome) {
     EXPECT_LT(gallery.GetHtml(L"").Find(L"data-strip-group-options"), 0);
 }
 
-// Rows of 400 pixels: five rows of four 3:2 pictures cover a large window;
-// the pictures after them load only once the visitor scrolls near them.
+// A large window's rows, one more, of 3:2 pictures load at once; the
+// pictures after them load only once the visitor scrolls near them.
 TEST(BodyHtml, LoadsThePicturesBeyondTheFirstScreenLazily) {
-    CSitewrightExtension gallery;
-    gallery.imagesPerPage = 0;
-    gallery.maxHeight = 400;
-    gallery.alternateHeight = 0;
-    for (int i = 0; i < 24; ++i)
-        AddImage(gallery, TestPicturePath(L"landscape.jpg"));
-    const std::string body = ToUtf8(gallery.GetHtml(L""));
-    std::vector<bool> lazy;
-    for (std::size_t line = body.find("<img"); line != std::string::npos; line = body.find("<img", line + 1))
-        lazy.push_back(body.substr(line, body.find('>', line) - line).find("loading=\"lazy\"") != std::string::npos);
-    ASSERT_EQ(lazy.size(), 24u);
-    for (std::size_t i = 0; i < lazy.size(); ++i)
-        EXPECT_EQ(lazy[i], i >= 20) << "picture " << i;
+    struct Case {
+        int maxHeight;
+        int alternateHeight;
+        int spacing;
+        std::size_t eager;
+    };
+    // Rows of 400 px: five rows of four. Alternate heights of 100 to 250 px
+    // (the defaults), 175 px on average: eight rows of eight. With a spacing
+    // of 20 px: eight rows of seven.
+    for (const Case c : {Case{400, 0, 0, 20}, Case{250, 1, 0, 64}, Case{250, 1, 20, 56}}) {
+        CSitewrightExtension gallery;
+        gallery.imagesPerPage = 0;
+        gallery.maxHeight = c.maxHeight;
+        gallery.alternateHeight = c.alternateHeight;
+        gallery.spacing = c.spacing;
+        for (int i = 0; i < 70; ++i)
+            AddImage(gallery, TestPicturePath(L"landscape.jpg"));
+        const std::string body = ToUtf8(gallery.GetHtml(L""));
+        std::vector<bool> lazy;
+        for (std::size_t img = body.find("<img"); img != std::string::npos; img = body.find("<img", img + 1))
+            lazy.push_back(body.substr(img, body.find('>', img) - img).find("loading=\"lazy\"") != std::string::npos);
+        ASSERT_EQ(lazy.size(), 70u);
+        for (std::size_t i = 0; i < lazy.size(); ++i)
+            EXPECT_EQ(lazy[i], i >= c.eager) << "picture " << i << " of rows up to " << c.maxHeight << " px";
+    }
 }
 
 TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging) {
