@@ -10,7 +10,6 @@
 #include "core/WebAddress.h"
 #include "output/Escaping.h"
 #include "pictures/PictureInfo.h"
-#include "pictures/TileCopies.h"
 
 #include <cmath>
 #include <cstddef>
@@ -68,6 +67,7 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
             local.push_back(file);
     }
     PictureCache::Shared().Update(local);
+    PrepareCopyNames(m_names, gallery);
     m_sources.resize(static_cast<std::size_t>(count));
 }
 
@@ -94,7 +94,7 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
         const PictureInfo info = read != nullptr ? read->info : PictureInfo{};
         // Every copy publishing makes is named here, in the same order, so
         // that the names agree with the files.
-        const std::vector<int> heights = TileCopyHeights(info, m_tallestRow);
+        const std::vector<int> heights = m_gallery.GetTileCopyHeights(file);
         std::vector<std::wstring_view> copyNames;
         for (const int height : heights)
             copyNames.push_back(m_names.NextCopy(file, height));

@@ -13,7 +13,6 @@
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
 #include "core/PictureInfoCache.h"
-#include "core/RowHeights.h"
 #include "pictures/PictureInfo.h"
 #include "pictures/TileCopies.h"
 
@@ -102,14 +101,14 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     }
     cache.Update(unknown);
     // The copies for the tiles beside each picture, named once every picture
-    // has its name, as the page names them.
-    const int tallestRow = RowTargetHeights(*this).tallest;
+    // of the page has its name, as the page names them.
+    PrepareCopyNames(names, *this);
     for (const Published& picture : published) {
         const PictureCache::Entry* const read = cache.Find(picture.file);
         if (read == nullptr)
             continue;
         std::vector<TileCopy> tiles;
-        for (const int height : TileCopyHeights(read->info, tallestRow))
+        for (const int height : GetTileCopyHeights(picture.file))
             tiles.push_back(
                 {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
         copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);

@@ -383,6 +383,34 @@ TEST_F(TileCopies, OfAPictureInItsPlaceAreMadeBesideIt) {
         EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
 }
 
+// Galleries of one page land in one folder: every picture of the page is
+// named before any copy, so a later gallery's picture named like an earlier
+// one's copy keeps its name, and the copy takes another.
+TEST_F(TileCopies, OfGalleriesOfOnePageTakeNoNameOfTheirPictures) {
+    const wchar_t* const page = L"<site><page name=\"P\" url=\"./p.html\" objects=\"4 2\"/></site>";
+    gallery.SetID(4);
+    gallery.SetSiteStructure(page);
+    AddPicture(L"landscape.jpg", L"a.jpg");
+    CSitewrightExtension second;
+    second.SetID(2);
+    second.SetSiteStructure(page);
+    const CString named = sources.Path() + L"other\\a-h250.jpg";
+    WriteFileBytes(named, "named like a copy");
+    second.images.Add(ImageEntry{named, L"", L"", L"", L""}.Join());
+
+    for (CSitewrightExtension* each : {&gallery, &second}) {
+        each->GetHtml(site());
+        each->GetDocumentReadyScript();
+        each->CopyFiles(site(), L"");
+    }
+
+    EXPECT_EQ(Published(L"a-h250.jpg"), "named like a copy");
+    EXPECT_EQ(SizeOf(L"a-h250-2.jpg"), std::make_pair(375, 250));
+    for (const std::string& address : Candidates())
+        EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
+    EXPECT_NE(ToUtf8(gallery.GetHtml(site())).find("a-h250-2.jpg 375w"), std::string::npos);
+}
+
 TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
     AddPicture(L"broken.jpg", L"broken.jpg");
     AddImage(AddSource(L"text.png"));
