@@ -201,6 +201,7 @@ case "$job" in
       TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
       TILORA_BUILD="$build" node "$root/bench/pictures/run.mjs"
       node "$root/bench/montage/run.mjs"
+      node "$root/bench/montage/screen.mjs"
     } | tee "$log"
     node "$root/bench/figures-table.mjs" <"$log"
     ;;

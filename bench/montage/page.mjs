@@ -13,12 +13,26 @@ import { LIBRARIES, libraryTags } from './libraries.mjs';
 /** Inner width of the gallery container. */
 export const WIDTH = 1200;
 
-/** Markup of the links to `pictures`, numbered from `first`, one a line as published pages write them. */
-export const links = (pictures, first) =>
-  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl(p)}" width="${p.width}" height="${p.height}" alt=""></a>`).join('\n');
+/** Points of the hit-test grid over the window's part of the gallery. */
+const GRID_COLUMNS = 16;
+const GRID_ROWS = 12;
 
-/** The page laying out `count` pictures with `library` (an entry of LIBRARIES). */
-export function benchPage(library, count) {
+/** How long frames are watched after every picture is placed, in ms. */
+const SETTLE_MS = 200;
+
+/**
+ * Markup of the links to `pictures`, numbered from `first`, one a line as
+ * published pages write them; with `hold`, pictures the server holds back
+ * until released (see startServer), so only their attributes give their size.
+ */
+export const links = (pictures, first, hold) =>
+  pictures.map((p, i) => `<a href="#p${first + i}"><img src="${pictureUrl({ ...p, hold })}" width="${p.width}" height="${p.height}" alt=""></a>`).join('\n');
+
+/**
+ * The page laying out `count` pictures with `library` (an entry of
+ * LIBRARIES); with `hold`, pictures still arriving (see links).
+ */
+export function benchPage(library, count, hold) {
   return `<!doctype html>
 <html><head><meta charset="utf-8"><link rel="icon" href="data:,">
 <style>
@@ -32,7 +46,7 @@ body { margin: 0; }
 <script src="/lib/jquery.montage.min.js"></script>
 ${libraryTags(library)}
 </head><body>
-<div id="g">${links(mixedPictures(count), 0)}</div>
+<div id="g">${links(mixedPictures(count), 0, hold)}</div>
 <script>
 window.bench = ${library.adapter(library.options)};
 // Runs bench[action](arg) and resolves with the milliseconds until the
@@ -65,6 +79,57 @@ window.timed = function (action, arg) {
     window.placed = (placed || done).then(function () {
       document.body.offsetHeight;
       return performance.now() - t0;
+    });
+  });
+};
+// The visitor's view, alike for every library: once each frame after the
+// call is drawn, which picture lies under each point of a GRID grid over the
+// window's part of the gallery ("-" where none does). A picture is the link
+// under the point, or the one link inside the box hit (a box whose content
+// the browser has not laid out yet is hit as a whole).
+window.grid = function () {
+  var g = document.getElementById('g'), r = g.getBoundingClientRect();
+  var left = Math.max(r.left, 0), right = Math.min(r.right, innerWidth);
+  var top = Math.max(r.top, 0), bottom = Math.min(r.bottom, innerHeight);
+  var cells = [];
+  for (var j = 0; j < ${GRID_ROWS}; j++) {
+    for (var i = 0; i < ${GRID_COLUMNS}; i++) {
+      var hit = document.elementFromPoint(left + (i + 0.5) * (right - left) / ${GRID_COLUMNS}, top + (j + 0.5) * (bottom - top) / ${GRID_ROWS});
+      var link = hit && hit.closest('a[href]');
+      if (!link && hit && hit !== g && g.contains(hit)) {
+        var inside = hit.querySelectorAll('a[href]');
+        if (inside.length === 1) link = inside[0];
+      }
+      cells.push(link && g.contains(link) ? link.getAttribute('href') : '-');
+    }
+  }
+  return cells.join(' ');
+};
+// Runs bench[action](arg), reads the grid once every frame after it is
+// drawn, and resolves with the milliseconds from the call to the end of the
+// first frame from which on the grid stays what it is once everything has
+// settled ("screen"), and until every picture is placed ("placed", as timed
+// measures it). Frames are watched until SETTLE_MS after "placed".
+window.screens = function (action, arg) {
+  var placed = window.bench.placed ? window.bench.placed() : null;
+  return new Promise(function (resolve) {
+    var t0 = performance.now(), frames = [], placedAt = -1;
+    var channel = new MessageChannel();
+    var tick = function () { channel.port2.postMessage(0); };
+    channel.port1.onmessage = function () {
+      var now = performance.now() - t0;
+      frames.push({ t: now, grid: window.grid() });
+      if (placedAt < 0 || now < placedAt + ${SETTLE_MS}) return requestAnimationFrame(tick);
+      channel.port1.close();
+      var final = window.grid(), first = frames.length;
+      while (first > 0 && frames[first - 1].grid === final) first--;
+      resolve({ screen: first < frames.length ? frames[first].t : now, placed: placedAt, frames: frames.length });
+    };
+    requestAnimationFrame(tick);
+    var done = Promise.resolve(window.bench[action](arg));
+    (placed || done).then(function () {
+      document.body.offsetHeight;
+      placedAt = performance.now() - t0;
     });
   });
 };
@@ -102,12 +167,13 @@ export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(v
  * `dir`, served at `origin`, and opens it in `context` with a CDP session
  * ready for measure(). Resolves with `{page, cdp}` once the page has loaded.
  */
-export async function openBenchPage(context, origin, dir, name, library, count) {
-  writeFileSync(join(dir, name), benchPage(library, count));
+export async function openBenchPage(context, origin, dir, name, library, count, hold) {
+  writeFileSync(join(dir, name), benchPage(library, count, hold));
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
-  await page.goto(`${origin}/pages/${name}`, { waitUntil: 'load', timeout: 120000 });
+  // Pictures held back never let the page's load event come.
+  await page.goto(`${origin}/pages/${name}`, { waitUntil: hold ? 'domcontentloaded' : 'load', timeout: 120000 });
   return { page, cdp };
 }
 

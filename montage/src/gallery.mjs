@@ -1,8 +1,8 @@
 // One montage container: its pictures, their current rows, and keeping the
 // layout in step with the container's width. The geometry itself comes from
-// layoutRows; this file only reads the DOM and writes styles.
+// RowLayout; this file only reads the DOM and writes styles.
 
-import { layoutRows } from './layout.mjs';
+import { RowLayout, estimateHeight } from './layout.mjs';
 import { normalizeOptions } from './options.mjs';
 import { pictureRatio } from './picture-ratio.mjs';
 import { measureContainer, watchResize } from './container-size.mjs';
@@ -22,6 +22,9 @@ const NEAR_WINDOWS = 1;
 
 /** Pictures wrapped in a step between two looks at the clock. */
 const STEP_PICTURES = 40;
+
+/** Break points a first layout searches between two looks at how far its rows reach. */
+const SEARCH_POINTS = 64;
 
 /**
  * Takes the element children out of `el` and returns them in order; text
@@ -61,7 +64,7 @@ export class Gallery {
     this.options = normalizeOptions(options);
     this.items = []; // {child, wrapper, img} per picture, in order; wrapper null while pending
     this.ratios = []; // width / height per picture
-    this.rows = []; // the rows laid out (see layoutRows)
+    this.rows = []; // the rows laid out (see RowLayout)
     this.rowTops = []; // top edge of each row laid out
     this.width = 0; // inner width of the current layout; 0 before the first
     this.box = null; // the container as last measured (see measureContainer)
@@ -74,8 +77,10 @@ export class Gallery {
     this.loadRequest = new LoadRequest(el);
     this.unreported = []; // layouts made while pictures were pending
     this.waiting = null; // the pending children while there are any (see WaitingChildren)
+    this.search = null; // {layout, info} while the rows below the first ones are not searched yet
     // Measured before anything changes, while the page's layout is current.
     const box = measureContainer(el);
+    const band = this.nearBand();
     // The wrappers are placed absolutely, within the container.
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
@@ -83,7 +88,9 @@ export class Gallery {
     for (const child of takeChildren(el)) this.track(child);
     this.attached = this.items.length;
     this.pending = new PendingRanges(this.items.length);
-    this.refresh(0, box);
+    // Only the rows as far as the band need to be known now; the rest are
+    // searched by the first step after the first frame.
+    this.refresh(0, box, band.below);
     this.wrapNear();
     if (!this.pending.empty) this.holdPending();
     watchResize(el, () => this.schedule());
@@ -199,10 +206,7 @@ export class Gallery {
    */
   wrapNear() {
     if (this.pending.empty || !this.rows.length) return;
-    const reach = NEAR_WINDOWS * window.innerHeight;
-    const origin = this.el.getBoundingClientRect().top + this.el.clientTop;
-    const above = -reach - origin;
-    const below = window.innerHeight + reach - origin;
+    const { above, below } = this.nearBand();
     let first = -1;
     let end = -1;
     this.rows.forEach((row, r) => {
@@ -215,6 +219,17 @@ export class Gallery {
   }
 
   /**
+   * The band of the container, from `above` to `below` in the offsets the
+   * rows' tops are given in, that lies within NEAR_WINDOWS window heights
+   * of the window.
+   */
+  nearBand() {
+    const reach = NEAR_WINDOWS * window.innerHeight;
+    const origin = this.el.getBoundingClientRect().top + this.el.clientTop;
+    return { above: -reach - origin, below: window.innerHeight + reach - origin };
+  }
+
+  /**
    * Puts the pending children back into the container, hidden, to be
    * wrapped in steps, and at once those a scroll brings near the window.
    */
@@ -222,16 +237,31 @@ export class Gallery {
     const children = Array.from(this.pending.indexes(), (i) => this.items[i].child);
     this.waiting = new WaitingChildren(this.el, children, {
       step: () => {
+        this.searchRest();
         this.wrapPieces(this.pending.first(STEP_PICTURES));
         return !this.pending.empty;
       },
-      near: () => this.wrapNear(),
+      near: () => {
+        this.searchRest();
+        this.wrapNear();
+      },
     });
   }
 
   /** Wraps and places every pending picture now. */
   finish() {
+    this.searchRest();
     if (!this.pending.empty) this.wrapPieces(this.pending.take(0, this.items.length));
+  }
+
+  /** Lays out the rows a first layout left for later, and sets the container's height they give. */
+  searchRest() {
+    if (!this.search) return;
+    const { layout, info } = this.search;
+    this.search = null;
+    this.addRows(layout.rows());
+    this.setHeight();
+    info.rows = this.rows.length;
   }
 
   /** Every picture is wrapped: the steps stop and the layouts made meanwhile are reported. */
@@ -260,9 +290,10 @@ export class Gallery {
 
   /**
    * Places rows from `fromRow` on (all of them if the width changed), then
-   * settles. `box` is the container's, if the caller has just measured it.
+   * settles. `box` is the container's, if the caller has just measured it;
+   * `reach` as for place().
    */
-  refresh(fromRow, box = measureContainer(this.el)) {
+  refresh(fromRow, box = measureContainer(this.el), reach = Infinity) {
     if (box.width < 1) {
       // Not rendered: lay out once it has a width again.
       this.finish();
@@ -273,7 +304,7 @@ export class Gallery {
     const whole = this.stale || box.width !== this.width;
     this.stale = false;
     this.box = box;
-    this.place(box.width, whole ? 0 : fromRow);
+    this.place(box.width, whole ? 0 : fromRow, reach);
     this.settle();
   }
 
@@ -304,27 +335,48 @@ export class Gallery {
    * Lays out the rows from `fromRow` on and places their wrapped pictures
    * (pending ones are placed by the same rows when they are wrapped), and
    * sets the container's height: the rows above `fromRow` are not touched.
+   * With a `reach`, only the rows down to that offset are sure to be laid
+   * out (see searchRest) and the height is reckoned for the rest meanwhile.
    */
-  place(width, fromRow) {
+  place(width, fromRow, reach = Infinity) {
     const from = { item: fromRow > 0 ? this.rows[fromRow].first : 0, row: fromRow };
-    const rows = layoutRows(this.ratios, width, this.options, from);
-    let top = fromRow > 0 ? this.rowTops[fromRow] : this.box.top;
+    const layout = new RowLayout(this.ratios, width, this.options, from);
     this.rows.length = fromRow;
     this.rowTops.length = fromRow;
-    const margin = this.options.margin;
-    for (const row of rows) {
-      this.rows.push(row);
-      this.rowTops.push(top);
-      top += row.height + margin;
-    }
-    this.style(from.item, this.items.length);
-    const height = rows.length ? top - margin - this.box.top : 0;
-    this.el.style.height = `${height + this.box.heightExtra}px`;
-    this.attach();
     this.width = width;
+    this.search = null;
+    this.addRows(layout.rows(reach === Infinity ? Infinity : SEARCH_POINTS));
+    while (!layout.done && this.rowsBottom() < reach) this.addRows(layout.rows(SEARCH_POINTS));
+    this.style(from.item, this.laidOut());
     const info = { width, fromRow, rows: this.rows.length };
+    if (!layout.done) this.search = { layout, info };
+    this.setHeight();
+    this.attach();
     if (this.pending.empty) this.notify(info);
     else this.unreported.push(info);
+  }
+
+  /** Appends laid out rows, each below the one before. */
+  addRows(rows) {
+    const margin = this.options.margin;
+    for (const row of rows) {
+      const last = this.rows.length - 1;
+      this.rowTops.push(last < 0 ? this.box.top : this.rowTops[last] + this.rows[last].height + margin);
+      this.rows.push(row);
+    }
+  }
+
+  /** Offset of the bottom edge of the last row laid out. */
+  rowsBottom() {
+    const last = this.rows.length - 1;
+    return last < 0 ? this.box.top : this.rowTops[last] + this.rows[last].height;
+  }
+
+  /** Sets the container's height to hold the rows, and those still to be searched as they will about stand. */
+  setHeight() {
+    let height = this.rows.length ? this.rowsBottom() - this.box.top : 0;
+    if (this.search) height += this.options.margin + estimateHeight(this.ratios, this.laidOut(), this.width, this.options);
+    this.el.style.height = `${height + this.box.heightExtra}px`;
   }
 
   /**

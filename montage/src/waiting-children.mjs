@@ -1,12 +1,18 @@
 // The children of a long gallery that wait for their wrapper after its first
 // layout: kept hidden in a holder at the end of the container, and handed
-// back a few at a time after each frame is drawn, and at once when a scroll
-// may have brought some near the window.
+// back a few at a time in steps that start once the first frame is drawn,
+// and at once when a scroll may have brought some near the window.
 
 import { PENDING_CLASS } from './page-styles.mjs';
 
-/** Main-thread time one step of the remaining wrapping may take, in ms. */
-const STEP_MS = 8;
+/**
+ * Main-thread time one step of the remaining wrapping may take, in ms. Every
+ * frame drawn between two steps costs the browser a few ms on top of the
+ * wrappers it styles (more the more wrappers there are), so steps are long
+ * enough to leave few frames, and well short of the 50 ms from which a task
+ * delays the answer to input noticeably.
+ */
+const STEP_MS = 24;
 
 export class WaitingChildren {
   /**
@@ -21,8 +27,6 @@ export class WaitingChildren {
   constructor(el, children, { step, near }) {
     this.el = el;
     this.step = step;
-    this.frame = 0;
-    this.timer = 0;
     this.onScroll = near;
     // In the page's flow the children would show in the wrong place, and
     // laying them out would cost as much as wrapping them.
@@ -31,31 +35,33 @@ export class WaitingChildren {
     for (const child of children) this.holder.appendChild(child);
     el.appendChild(this.holder);
     window.addEventListener('scroll', this.onScroll, { capture: true, passive: true });
-    this.queueStep();
-  }
-
-  /** Steps for up to STEP_MS after the next frame is drawn, until none is left. */
-  queueStep() {
+    // A message posted from a frame callback arrives once that frame is
+    // drawn. Each step then posts the next instead of waiting for another
+    // frame: the browser still draws and answers input between two steps,
+    // but is not left idle while children wait.
+    this.channel = new MessageChannel();
+    this.channel.port1.onmessage = () => this.run();
     this.frame = window.requestAnimationFrame(() => {
       this.frame = 0;
-      // A timer set in a frame callback runs once that frame is drawn.
-      this.timer = window.setTimeout(() => {
-        this.timer = 0;
-        const stop = performance.now() + STEP_MS;
-        let more;
-        do more = this.step();
-        while (more && performance.now() < stop);
-        if (more) this.queueStep();
-      }, 0);
+      this.channel.port2.postMessage(0);
     });
+  }
+
+  /** Steps for up to STEP_MS, and leaves what is left to a task of its own. */
+  run() {
+    const stop = performance.now() + STEP_MS;
+    let more;
+    do more = this.step();
+    while (more && performance.now() < stop);
+    if (more) this.channel.port2.postMessage(0);
   }
 
   /** No child waits any longer: the steps stop and the holder leaves the container. */
   stop() {
     window.cancelAnimationFrame(this.frame);
-    window.clearTimeout(this.timer);
     this.frame = 0;
-    this.timer = 0;
+    // A step already posted is dropped with the port.
+    this.channel.port1.close();
     window.removeEventListener('scroll', this.onScroll, { capture: true });
     this.el.removeChild(this.holder);
   }

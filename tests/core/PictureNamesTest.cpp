@@ -71,15 +71,22 @@ TEST(PictureNames, GivesNoPictureAReservedName) {
         {L"page.html", L"s.js", L"S-2.JS", L"page.html", L""});
 }
 
-// The pages beside the gallery's are the ones at "./name" or "name".
+// The pages beside the gallery's are the ones at "./name" or "name", their
+// addresses percent-encoded.
 TEST(PictureNames, PublishingReservesItsScriptsAndThePagesBesideTheGallerysPage) {
     CSitewrightExtension gallery;
-    gallery.SetSiteStructure(L"<site><page name=\"Home\" url=\"./index.html\"/><page name=\"B\" url=\"b.html\"/>"
-                             L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
-                             L"<page name=\"D\" url=\"../d.html\"/></folder></site>");
+    gallery.SetSiteStructure(
+        L"<site><page name=\"Home\" url=\"./index.html\"/><page name=\"B\" url=\"b.html\"/>"
+        L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
+        L"<page name=\"D\" url=\"../d.html\"/></folder>"
+        L"<page name=\"Fish & Chips\" url=\"./Fish%20&%20Chips.html\"/>"
+        L"<page name=\"\x00e7#\" url=\"./%C3%A7%23.html\"/><page name=\"e\" url=\"./%zz.html\"/></site>");
     CPictureNames names;
     ReservePublishedFiles(names, gallery);
     for (const NamedPicture& picture : {NamedPicture{L"x\\index.html", L"index-2.html"},
+                                        {L"x\\fish & chips.html", L"fish & chips-2.html"},
+                                        {L"x\\\x00e7#.html", L"\x00e7#-2.html"},
+                                        {L"x\\%zz.html", L"%zz-2.html"},
                                         {L"x\\B.html", L"B-2.html"},
                                         {L"x\\c.html", L"c.html"},
                                         {L"x\\d.html", L"d.html"},

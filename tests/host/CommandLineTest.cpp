@@ -9,7 +9,11 @@
 
 #include <classlib/ModulePath.h>
 
+#include <GalleryEditing.h>
+#include <GalleryRecord.h>
+#include <ModuleSet.h>
 #include <PathForms.h>
+#include <ProjectFile.h>
 #include <Utf8.h>
 
 #include <gtest/gtest.h>
@@ -69,6 +73,14 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
     const CString missing = folder.File(L"missing.jpg");
     const CString garbage = folder.File(L"garbage.bin");
     WriteFileBytes(garbage, "\x01\x02\x03");
+    const CString nulTitle = folder.File(L"nul-title.json");
+    WriteFileBytes(nulTitle, R"({"images": ["a.jpg|ti\u0000tle|||"]})");
+    const CString nulLabel = folder.File(L"nul-label.json");
+    WriteFileBytes(nulLabel, R"({"loadMoreLabel": "More\u0000"})");
+    const CString nulArchive = folder.File(L"nul-target.bin");
+    GalleryRecord stored;
+    stored.images = {picture + CString(L"||||_\0blank", 11)};
+    WriteFileBytes(nulArchive, stored.ToBytes());
     struct Case {
         std::vector<CString> arguments;
         const char* words;
@@ -97,7 +109,7 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"new", project}, "exists already"},
         {{L"page", project, L"add", L"index"}, "has a page 'index' in that folder already"},
         {{L"page", project, L"add", L"a", L"--folder", L"../outside"}, "is not a folder inside the site"},
-        {{L"page", project, L"add", L"a/b"}, "cannot name a page file"},
+        {{L"page", project, L"add", L"a/b"}, "cannot name a page: its file holds '/'"},
         {{L"page", project, L"remove", L"index", L"--folder", L"albums"}, "no page 'index' in the folder 'albums'"},
         {{L"page", project, L"rename", L"index"}, "usage: swhost page"},
         {{L"fragments", project, L"--id", L"bad-id"}, "bad identifier 'bad-id'"},
@@ -114,6 +126,22 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"publish", project, folder.File(L"out"), L"--folders", L"jpg=com1"}, "bad folder option 'jpg=com1'"},
         {{L"images", project, L"add", folder.File(L"LPT9.jpg")}, "names the device LPT9.jpg"},
         {{L"new", folder.File(L"prn.tar.swp")}, "names the device prn.tar.swp"},
+        // Control characters, a NUL among them, would cut or spoil the page
+        // written from the text; tab, CR and LF are a text's own.
+        {{L"set", project,
+          L"loadMoreLabel=a\x0001"
+          L"b"},
+         "the value of loadMoreLabel holds the control character U+0001"},
+        {{L"images", project, L"add", picture, L"--title",
+          L"a\x001B"
+          L"b"},
+         "the value of --title holds the control character U+001B"},
+        {{L"page", project, L"gallery", L"index", L"--gallery", nulTitle},
+         "the gallery JSON: picture 1's title holds the control character U+0000"},
+        {{L"page", project, L"add", L"p", L"--gallery", nulLabel},
+         "the gallery JSON: loadMoreLabel holds the control character U+0000"},
+        {{L"archive", L"import", project, L"--object", L"1", nulArchive},
+         "the imported gallery: picture 1's target holds the control character U+0000"},
         // The user's own line breaks do not split the error line.
         {{L"set", project, L"two\nlines=1"}, "unknown gallery field 'two\\nlines'"},
         {{}, "no command given"},
@@ -139,7 +167,12 @@ TEST_F(CommandLineTest, ErrorsNameAPathOnceAsItWasTyped) {
         {{L"publish", project, FromUtf8(linuxJunk + "/out")},
          "swhost: cannot create the folder " + linuxJunk + "/out (system error 3: "},
         {{L"show", junk}, "swhost: " + ToUtf8(junk) + " is not a swhost project\n"},
+        // A folder typed with its closing backslash: the path below it keeps one.
+        {{L"publish", project, folder.File(L"outc\\")},
+         "swhost: cannot write " + ToUtf8(folder.File(L"outc\\index.html"))},
     };
+    CreateDirectoryW(folder.File(L"outc"), nullptr);
+    CreateDirectoryW(folder.File(L"outc\\index.html"), nullptr);
     for (const Case& c : cases) {
         const HostRun run = RunHost(c.arguments);
         EXPECT_NE(run.exitCode, 0u);
@@ -370,6 +403,35 @@ TEST_F(CommandLineTest, CollectLeavesUnrelatedFilesOfTheSameNameAlone) {
     EXPECT_FALSE(FileExists(target + L"\\a-3-2.jpg"));
 }
 
+// A picture stored in another spelling of its path (Linux form, as gallery
+// JSON gave it as typed) that lies in the folder already is not copied again.
+TEST_F(CommandLineTest, CollectKnowsAPictureAlreadyInTheFolderHoweverItIsSpelled) {
+    const CString linuxPicture = LinuxPath(picture);
+    ASSERT_FALSE(linuxPicture.IsEmpty()) << "these tests run under Wine";
+    {
+        ModuleSet modules(AfxGetProgramFolder());
+        Project stored = LoadProject(project, modules);
+        GalleryRecord gallery = ReadGallery(*stored.ObjectAt(1).object);
+        gallery.images = {linuxPicture + L"|Kept|||"};
+        WriteGallery(*stored.ObjectAt(1).object, gallery);
+        SaveProject(project, stored);
+    }
+    Succeed({L"images", project, L"collect", LinuxPath(folder.Path())});
+    EXPECT_FALSE(FileExists(folder.File(L"a-2.jpg")));
+    EXPECT_EQ(Gallery(project)["images"], nlohmann::json::array({ToUtf8(picture) + "|Kept|||"}));
+}
+
+// Relative picture files in a gallery JSON are the JSON file's neighbours,
+// stored as full paths: publishing from another folder finds them.
+TEST_F(CommandLineTest, RelativePicturesOfAGalleryJsonAreTakenFromItsFolder) {
+    const CString json = folder.File(L"json\\gallery.json");
+    WriteFileBytes(json, R"({"images": ["pics/c.jpg|C|||", "..\\a.jpg||||", "http://pictures.invalid/w.jpg||||"]})");
+    Succeed({L"page", project, L"gallery", L"index", L"--gallery", json});
+    EXPECT_EQ(Gallery(project, 1)["images"],
+              nlohmann::json::array({ToUtf8(folder.File(L"json\\pics\\c.jpg")) + "|C|||", ToUtf8(picture) + "||||",
+                                     "http://pictures.invalid/w.jpg||||"}));
+}
+
 TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeName) {
     const CString named = folder.File(L"index.html");
     WriteFileBytes(named, TestPictureBytes(L"tiny.jpg"));
@@ -590,6 +652,25 @@ TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     const HostRun whole = RunHost({L"publish", other, site});
     EXPECT_EQ(whole.exitCode, 2u) << "the picture without a name is never published";
     EXPECT_EQ(whole.errors, noNameLine);
+}
+
+// A page published first whose folder bears the name of a file another
+// page needs keeps that file out of the site: the montage script, a file of
+// the lightbox package. Each is named, and the site is incomplete.
+TEST_F(CommandLineTest, PublishWarnsOfScriptsAndLightboxFilesNotInTheSite) {
+    const CString json = folder.File(L"colorbox.json");
+    WriteFileBytes(json, nlohmann::json{{"lightbox", "colorbox"}, {"images", {ToUtf8(picture) + "||||"}}}.dump());
+    Succeed({L"page", project, L"add", L"a", L"--folder", L"jquery.montage.min.js"});
+    Succeed({L"page", project, L"add", L"b", L"--folder", L"colorbox/images/controls.png"});
+    Succeed({L"page", project, L"remove", L"index"});
+    Succeed({L"page", project, L"add", L"index", L"--gallery", json});
+    const CString site = folder.File(L"out");
+    const HostRun run = RunHost({L"publish", project, site});
+    EXPECT_EQ(run.exitCode, 2u) << run.errors;
+    EXPECT_EQ(run.errors, "swhost: warning: 2 files the pages need are not in the site: " +
+                              ToUtf8(site + L"\\jquery.montage.min.js") + ", " +
+                              ToUtf8(site + L"\\colorbox\\images\\controls.png") + "\n");
+    EXPECT_TRUE(FileExists(site + L"\\colorbox\\jquery.colorbox-min.js"));
 }
 
 TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {

@@ -40,9 +40,9 @@ Project SampleProject(FakeFactory& factory) {
     home.objects.push_back(FakeObject(factory, L"first", 11, 1, {0, 0, 960, 600}));
     home.objects.push_back(FakeObject(factory, L"", -7, 2, {10, 620, 500, 900}));
     Page& more = project.pages.emplace_back();
-    more.name = L"More \"pictures\"";
+    more.name = L"More & pictures";
     more.title = L"More pictures \x00e9";
-    more.fileName = L"more.html";
+    more.fileName = L"More & pictures.html";
     more.folder = L"albums\\2024";
     more.objects.push_back(FakeObject(factory, L"third \x00e9\x4e2d", 0x7FFFFFFF, 7, {-5, -6, 7, 8}));
     return project;
@@ -97,17 +97,18 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     EXPECT_EQ(third.publishFolderCount, 2);
     EXPECT_EQ(third.sharedFolder, L"../shared/");
     EXPECT_EQ(third.rootFolder, L"Z:\\root\\");
-    // Each page's objects get the addresses relative to their own page, and
-    // their own page lists them.
+    // Each page's objects get the addresses relative to their own page, the
+    // names as typed (the module's reader takes no entities) and the
+    // addresses encoded as a URL path needs; their own page lists them.
     EXPECT_EQ(third.siteStructure,
               L"<site><page name=\"index\" url=\"../../index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-              L"<page name=\"More &quot;pictures&quot;\" url=\"./more.html\" objects=\"7\"/></folder></folder></site>");
+              L"<page name=\"More & pictures\" url=\"./More%20&%20pictures.html\" objects=\"7\"/></folder></folder>"
+              L"</site>");
     for (const PageObject& first : loaded.pages[0].objects)
         EXPECT_EQ(AsFake(first.object).siteStructure,
                   L"<site><page name=\"index\" url=\"./index.html\" objects=\"1 2\"/><folder name=\"albums\"><folder "
-                  L"name=\"2024\"><page name=\"More &quot;pictures&quot;\" "
-                  L"url=\"./albums/2024/more.html\"/></folder></folder>"
-                  L"</site>");
+                  L"name=\"2024\"><page name=\"More & pictures\" "
+                  L"url=\"./albums/2024/More%20&%20pictures.html\"/></folder></folder></site>");
 }
 
 TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {
@@ -125,7 +126,7 @@ TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {
     }
     const Project loaded = LoadProject(path, factory);
     ASSERT_EQ(loaded.pages.size(), 1u);
-    EXPECT_EQ(loaded.pages[0].name, L"Home");
+    EXPECT_EQ(loaded.pages[0].name, L"index") << "named after its file, as later formats name every page";
     EXPECT_EQ(loaded.pages[0].title, L"Home");
     EXPECT_EQ(loaded.pages[0].fileName, L"index.html");
     EXPECT_EQ(loaded.pages[0].folder, L"albums");

@@ -69,7 +69,9 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
           }),
           height: document.getElementById('g').offsetHeight,
         }));
-        assert.equal(call.height, final.height, 'the container had its final height at once');
+        // The rows below the window are searched after the first frame; until
+        // then the container is about as high as they will make it.
+        assert.ok(Math.abs(call.height - final.height) < 0.15 * final.height, `height ${call.height} at once, ${final.height} in the end`);
         const firstPlaced = call.placed.findIndex((box) => box);
         final.boxes.forEach((box, i) => {
           if (call.placed[i]) {
@@ -80,8 +82,8 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
         });
         const gallery = await readGallery(page);
         assert.deepEqual(gallery.boxes.map((b) => b.href), final.boxes.map((_, i) => `#p${i}`), 'every link, wrapped, in order');
-        checkGallery(gallery, PAGE_OPTIONS);
-        assert.deepEqual((await layoutsOf(page)).map((l) => [l.width, l.fromRow]), [[800, 0]]);
+        const rows = checkGallery(gallery, PAGE_OPTIONS);
+        assert.deepEqual((await layoutsOf(page)).map((l) => [l.width, l.fromRow, l.rows]), [[800, 0, rows.length]]);
         const { now, atOnce } = await againAtOnce(page, PAGE_OPTIONS);
         assert.deepEqual(now, atOnce);
       }));

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { layoutRows } from '../../montage/src/layout.mjs';
+import { RowLayout, layoutRows } from '../../montage/src/layout.mjs';
 import { normalizeOptions } from '../../montage/src/options.mjs';
 import { rowTargets } from '../../montage/src/targets.mjs';
 import { RowFill } from '../../montage/src/row-geometry.mjs';
@@ -219,6 +219,48 @@ describe('breaks are the cheapest in-bounds choice', () => {
       assert.ok(compared >= 60, `only ${compared} inputs had an in-bounds layout`);
     });
   }
+});
+
+describe('rows searched a few break points at a time', () => {
+  /** The rows `layout` hands out in steps of `step` break points, and how many of them came before the last step. */
+  const inSteps = (layout, step) => {
+    const rows = [];
+    let early = 0;
+    while (!layout.done) {
+      const more = layout.rows(step);
+      if (!layout.done) early += more.length;
+      rows.push(...more);
+    }
+    return { rows, early };
+  };
+
+  // Each step hands out only rows no later picture can change, so the
+  // rows, however the search is cut, are those of the whole layout.
+  for (const [setName, options] of Object.entries(OPTION_SETS)) {
+    test(setName, () => {
+      const o = normalizeOptions(options);
+      for (const [picturesName, pictures] of Object.entries({ ...PICTURE_SETS, 'mixed 1000': ratios(1000, 7) })) {
+        for (const width of [50, 320, 1280]) {
+          const whole = layoutRows(pictures, width, o);
+          for (const step of [1, 7, 64]) {
+            assert.deepEqual(inSteps(new RowLayout(pictures, width, o), step).rows, whole, `${picturesName}, ${width}px, steps of ${step}`);
+          }
+        }
+      }
+    });
+  }
+
+  // With one target a path's cost ahead does not hang on its row count, and
+  // the ways a search keeps open meet a few rows behind it.
+  test('with one target, rows become certain a few rows behind the search', () => {
+    for (const setName of ['margin 6, filled last row', 'fixed height 150']) {
+      const o = normalizeOptions(OPTION_SETS[setName]);
+      for (const width of [320, 800, 1280]) {
+        const { rows, early } = inSteps(new RowLayout(ratios(1000, 7), width, o), 8);
+        assert.ok(early > rows.length * 0.9, `${setName}, ${width}px: ${early} of ${rows.length} rows before the search ended`);
+      }
+    }
+  });
 });
 
 describe('continuing after fixed rows', () => {
