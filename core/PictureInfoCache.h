@@ -43,11 +43,9 @@ public:
     // Brings the entries of the files up to date: their stamps are asked
     // for, and the headers of the files not read with their current stamp
     // are read, both on a few threads, as each waits on the system and they
-    // overlap well. Called on the host's thread, as every operation of the
-    // module.
+    // overlap well. The store is loaded the first time a header would be
+    // read. Called on the host's thread, as every operation of the module.
     void Update(const std::vector<std::wstring_view>& files) {
-        if (!m_loaded)
-            Load();
         std::vector<std::pair<const std::wstring, Known>*> entries;
         entries.reserve(files.size());
         for (const std::wstring_view file : files)
@@ -58,17 +56,30 @@ public:
         ForEachOnThreads(entries.size(), ThreadsFor(entries.size(), stampsPerThread), [&] {
             return [&](std::size_t i) { present[i] = ReadFileStamp(entries[i]->first.c_str(), stamps[i]); };
         });
-        std::vector<std::pair<const std::wstring, Known>*> unread;
+        const auto current = [&](std::size_t i) {
+            const Known& known = entries[i]->second;
+            return known.read && known.entry.stamp == stamps[i];
+        };
+        std::vector<std::size_t> stale;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             Known& known = entries[i]->second;
             known.present = present[i] != 0;
+            known.seen = known.seen || known.present;
             if (!known.present)
                 known.read = false;
-            else if (!known.read || !(known.entry.stamp == stamps[i])) {
-                known.entry.stamp = stamps[i];
-                known.read = true;
-                unread.push_back(entries[i]);
-            }
+            else if (!current(i))
+                stale.push_back(i);
+        }
+        if (!stale.empty() && !m_loaded)
+            Load();
+        std::vector<std::pair<const std::wstring, Known>*> unread;
+        for (const std::size_t i : stale) {
+            if (current(i))
+                continue;
+            Known& known = entries[i]->second;
+            known.entry.stamp = stamps[i];
+            known.read = true;
+            unread.push_back(entries[i]);
         }
         // Each thread fills entries of its own; the table does not change
         // meanwhile.
@@ -94,6 +105,9 @@ public:
 private:
     struct Known {
         bool present = false;
+        // Whether the file was there at an Update of this run: the store
+        // keeps only those, so that it holds what the last run used.
+        bool seen = false;
         // Whether entry was read with stamp.
         bool read = false;
         Entry entry;
@@ -116,11 +130,11 @@ private:
         }
     }
 
-    // Every file read, but those found gone.
+    // Every file of this run read, but those found gone.
     void Save() const {
         std::vector<StoredPictureInfo> records;
         for (const auto& [path, known] : m_known) {
-            if (!known.read)
+            if (!known.read || !known.seen)
                 continue;
             StoredPictureInfo& record = records.emplace_back();
             record.path = path;
