@@ -20,8 +20,11 @@
 // would open every picture again. Info is what Read returns, and Read fills
 // in the reason when it fails; both come from the library that reads
 // pictures, which this folder does not link. The cache lasts between runs
-// of the host in a store of the user's (see PictureInfoStore.h).
-template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error)>
+// of the host in a store of the user's (see PictureInfoStore.h); Restore
+// takes an Info back from its stored bytes and refuses bytes that no Read
+// gives, as the store is a file that may be damaged.
+template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error),
+          bool (*Restore)(const unsigned char* bytes, Info& info)>
 class CPictureInfoCache {
     static_assert(std::is_trivially_copyable_v<Info>, "the store keeps Info as its bytes");
 
@@ -122,10 +125,13 @@ private:
     void Load() {
         m_loaded = true;
         for (StoredPictureInfo& record : LoadPictureInfoStore(sizeof(Info))) {
+            Info info{};
+            if (!Restore(record.info.data(), info))
+                continue;
             Known& known = m_known[std::move(record.path)];
             known.entry.stamp = record.stamp;
             known.read = true;
-            std::memcpy(&known.entry.info, record.info.data(), sizeof(Info));
+            known.entry.info = info;
             known.entry.error = std::move(record.error);
         }
     }

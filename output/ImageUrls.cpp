@@ -16,7 +16,7 @@
 
 namespace {
 
-using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo>;
+using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo, RestorePictureInfo>;
 
 int Scaled(int length, int to, int from) {
     return static_cast<int>(std::lround(static_cast<double>(length) * to / from));

@@ -22,7 +22,7 @@
 
 namespace {
 
-using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo>;
+using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo, RestorePictureInfo>;
 
 // The folders that pictures are copied to, below the publish root: the
 // sub-folder for each picture's extension, made once per publication, as a
