@@ -49,6 +49,9 @@ CXmlDocument::CXmlDocument() : current(&root) {}
 CXmlDocument::~CXmlDocument() = default;
 
 void CXmlDocument::Clear() {
+    // The text goes with its tree: a gallery told of a large site keeps no
+    // copy of it once told of an empty one.
+    source.Empty();
     root.DeleteChildren();
     root.tagName.Empty();
     root.attributeText.Empty();

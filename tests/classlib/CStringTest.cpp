@@ -241,9 +241,11 @@ TEST(CStringConcat, AllOperandCombinations) {
     s += static_cast<const wchar_t*>(nullptr);
     EXPECT_EQ(Text(s), L"aaxy");
     s.Append(L"12345", 2);
+    // Counted: a NUL inside the count is a character like any other.
     s.Append(L"z\0q", 3);
     s.AppendChar(L'!');
-    EXPECT_EQ(Text(s), L"aaxy12z!");
+    EXPECT_EQ(Text(s), std::wstring(L"aaxy12z\0q!", 10));
+    EXPECT_THROW(s.Append(L"x", -1), CInvalidArgException);
 }
 
 TEST(CStringSpan, IncludingExcludingTokenize) {

@@ -71,15 +71,22 @@ TEST(PictureNames, GivesNoPictureAReservedName) {
         {L"page.html", L"s.js", L"S-2.JS", L"page.html", L""});
 }
 
-// The pages beside the gallery's are the ones at "./name" or "name".
+// The pages beside the gallery's are the ones at "./name" or "name", their
+// addresses percent-encoded.
 TEST(PictureNames, PublishingReservesItsScriptsAndThePagesBesideTheGallerysPage) {
     CSitewrightExtension gallery;
-    gallery.SetSiteStructure(L"<site><page name=\"Home\" url=\"./index.html\"/><page name=\"B\" url=\"b.html\"/>"
-                             L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
-                             L"<page name=\"D\" url=\"../d.html\"/></folder></site>");
+    gallery.SetSiteStructure(
+        L"<site><page name=\"Home\" url=\"./index.html\"/><page name=\"B\" url=\"b.html\"/>"
+        L"<folder name=\"more\"><page name=\"C\" url=\"./more/c.html\"/>"
+        L"<page name=\"D\" url=\"../d.html\"/></folder>"
+        L"<page name=\"Fish & Chips\" url=\"./Fish%20&%20Chips.html\"/>"
+        L"<page name=\"\x00e7#\" url=\"./%C3%A7%23.html\"/><page name=\"e\" url=\"./%zz.html\"/></site>");
     CPictureNames names;
     ReservePublishedFiles(names, gallery);
     for (const NamedPicture& picture : {NamedPicture{L"x\\index.html", L"index-2.html"},
+                                        {L"x\\fish & chips.html", L"fish & chips-2.html"},
+                                        {L"x\\\x00e7#.html", L"\x00e7#-2.html"},
+                                        {L"x\\%zz.html", L"%zz-2.html"},
                                         {L"x\\B.html", L"B-2.html"},
                                         {L"x\\c.html", L"c.html"},
                                         {L"x\\d.html", L"d.html"},
@@ -213,6 +220,28 @@ TEST(PictureNames, PassesOverNamesThatNameNoFile) {
         {L"b\\.", L"."},
         {L"c\\..", L".."},
     });
+}
+
+// The copies are named after every picture: a picture named like a copy
+// keeps its name and the copy takes the next free one; one source's copy
+// asked for twice keeps its name, another source's copy of the same name
+// gets its own.
+TEST(PictureNames, NamesCopiesAfterThePicturesWithoutTakingTheirNames) {
+    CPictureNames names;
+    EXPECT_EQ(names.Next(L"C:\\a\\beach.jpg"), L"beach.jpg");
+    EXPECT_EQ(names.Next(L"C:\\a\\beach-h250.jpg"), L"beach-h250.jpg");
+    EXPECT_EQ(names.Next(L"C:\\b\\beach.jpg"), L"beach-2.jpg");
+    EXPECT_EQ(names.Next(L"C:\\a\\noext"), L"noext");
+
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach.jpg", 250), L"beach-h250-2.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach.jpg", 500), L"beach-h500.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\b\\beach.jpg", 250), L"beach-2-h250.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\A\\BEACH.JPG", 250), L"beach-h250-2.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach-h250.jpg", 250), L"beach-h250-h250.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\noext", 250), L"noext-h250");
+    // The pictures' names stay theirs.
+    EXPECT_EQ(names.Next(L"C:\\a\\beach-h250.jpg"), L"beach-h250.jpg");
+    EXPECT_EQ(names.Next(L"C:\\b\\beach.jpg"), L"beach-2.jpg");
 }
 
 // The rule as it reads, one name and one source after another, against

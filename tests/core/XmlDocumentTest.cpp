@@ -199,6 +199,15 @@ TEST(XmlDocument, ParseReplacesTheWholePreviousTree) {
     EXPECT_EQ(document.current, &document.root);
 }
 
+// A gallery told of a large site and then of none keeps no copy of the text.
+TEST(XmlDocument, ClearLetsGoOfTheText) {
+    CXmlDocument document;
+    document.Parse(productsSite);
+    document.Clear();
+    EXPECT_TRUE(document.source.IsEmpty());
+    EXPECT_EQ(document.root.children.GetCount(), 0);
+}
+
 // Parsing, searching and freeing never recurse per level: a million nested
 // elements fit in the default stack.
 TEST(XmlDocument, MillionLevelsDeepParseSearchAndFree) {

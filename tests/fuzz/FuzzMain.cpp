@@ -14,6 +14,9 @@
 #include "Mutator.h"
 #include "SeedCorpus.h"
 
+#include "FileTree.h"
+
+#include <HostApplication.h>
 #include <ModuleSet.h>
 #include <Utf8.h>
 
@@ -77,7 +80,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: tilora_fuzz [--inputs N] [--first I] [--seed S] [--budget MS]\n");
         return 2;
     }
-    ModuleSet modules(AfxGetProgramFolder());
+    HostApplication application(AfxGetProgramFolder());
+    ModuleSet modules(application.ProgramFolder());
+    const CTempFolder site;
     const std::vector<Bytes> galleries = StoredGalleries();
     const std::vector<Bytes> projects = ProjectFiles(modules);
     std::vector<Bytes> donors = galleries;
@@ -96,7 +101,8 @@ int main(int argc, char** argv) {
 
         const WorkingSet before = ReadWorkingSet();
         watch.Start(index, kind, input);
-        const Verdict verdict = project ? LoadProjectFile(input, modules) : LoadStoredGallery(input);
+        const Verdict verdict =
+            project ? LoadProjectFile(input, modules, application, site.File(L"site")) : LoadStoredGallery(input);
         watch.Finish();
         const WorkingSet after = ReadWorkingSet();
 

@@ -2,16 +2,22 @@
 
 #include "core/SitewrightExtension.h"
 
+#include "FileTree.h"
+
 #include <ArchiveBytes.h>
 #include <GalleryRecord.h>
 #include <HostError.h>
 #include <ProjectFile.h>
+#include <Publisher.h>
 
 #include <classlib/CArchive.h>
+#include <classlib/CBitmapCanvas.h>
+#include <classlib/CDC.h>
 #include <classlib/CArchiveException.h>
 #include <classlib/CFileException.h>
 #include <classlib/CMemoryException.h>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -84,7 +90,36 @@ Verdict LoadStoredGallery(const Bytes& bytes) {
     }
 }
 
-Verdict LoadProjectFile(const Bytes& bytes, ObjectFactory& factory) {
+// Publishing and previewing use the objects' rectangles and write what the
+// project names: both must stay within the site and what the system allows.
+void PublishAndPreview(Project& project, const CString& siteFolder, const HostApplication& application) {
+    try {
+        PublishProject(project, siteFolder, application, [](int, int) {});
+    } catch (const HostError&) {
+        // A refusal with one line, as swhost gives it.
+    }
+    RemoveTree(siteFolder);
+    // The preview's own size, its sides kept small: the fuzzer's memory
+    // bound allows a few megabytes per input.
+    constexpr LONG largestSide = 512;
+    for (const Page& page : project.pages) {
+        for (const PageObject& placed : page.objects) {
+            const LONG width = placed.rect.right - placed.rect.left;
+            const LONG height = placed.rect.bottom - placed.rect.top;
+            const SIZE size{width > 0 ? std::min(width, largestSide) : 400,
+                            height > 0 ? std::min(height, largestSide) : 300};
+            CBitmapCanvas canvas;
+            if (!canvas.Create(size.cx, size.cy))
+                continue;
+            const RECT area{0, 0, size.cx, size.cy};
+            canvas.GetDC().FillSolidRect(area, RGB(255, 255, 255));
+            placed.object->Draw(canvas.GetDC(), &area);
+        }
+    }
+}
+
+Verdict LoadProjectFile(const Bytes& bytes, ObjectFactory& factory, const HostApplication& application,
+                        const CString& siteFolder) {
     Project project;
     try {
         project = ReadProject(bytes, L"fuzzed.swp", factory);
@@ -97,6 +132,7 @@ Verdict LoadProjectFile(const Bytes& bytes, ObjectFactory& factory) {
         const Bytes saved = ProjectBytes(project);
         if (ProjectBytes(ReadProject(saved, L"saved.swp", factory)) != saved)
             return Finding(L"a loaded project does not read back what it saves");
+        PublishAndPreview(project, siteFolder, application);
         return {};
     } catch (...) {
         return Unexpected();

@@ -4,6 +4,7 @@
 
 #include <classlib/CString.h>
 
+class HostApplication;
 class ObjectFactory;
 
 // What one input did to a loader.
@@ -20,5 +21,8 @@ Verdict LoadStoredGallery(const Bytes& bytes);
 
 // A project file read by the host's loader, objects made by factory.
 // Refusals are HostError. A project that loads must save and read back
-// unchanged.
-Verdict LoadProjectFile(const Bytes& bytes, ObjectFactory& factory);
+// unchanged, and is then published below siteFolder (emptied after) and
+// each of its objects drawn as a preview draws it: publishing may refuse
+// the project with a HostError; anything else is a finding.
+Verdict LoadProjectFile(const Bytes& bytes, ObjectFactory& factory, const HostApplication& application,
+                        const CString& siteFolder);

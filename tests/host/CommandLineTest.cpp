@@ -5,10 +5,15 @@
 #include "CStringPrinting.h"
 #include "HostProcess.h"
 #include "FileTree.h"
+#include "PictureFiles.h"
 
 #include <classlib/ModulePath.h>
 
+#include <GalleryEditing.h>
+#include <GalleryRecord.h>
+#include <ModuleSet.h>
 #include <PathForms.h>
+#include <ProjectFile.h>
 #include <Utf8.h>
 
 #include <gtest/gtest.h>
@@ -23,7 +28,7 @@ protected:
     CString picture = folder.File(L"a.jpg");
 
     void SetUp() override {
-        WriteFileBytes(picture, "\xFF\xD8\xFF");
+        WriteFileBytes(picture, TestPictureBytes(L"tiny.jpg"));
         Succeed({L"new", project, L"--images", picture});
     }
 
@@ -68,6 +73,14 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
     const CString missing = folder.File(L"missing.jpg");
     const CString garbage = folder.File(L"garbage.bin");
     WriteFileBytes(garbage, "\x01\x02\x03");
+    const CString nulTitle = folder.File(L"nul-title.json");
+    WriteFileBytes(nulTitle, R"({"images": ["a.jpg|ti\u0000tle|||"]})");
+    const CString nulLabel = folder.File(L"nul-label.json");
+    WriteFileBytes(nulLabel, R"({"loadMoreLabel": "More\u0000"})");
+    const CString nulArchive = folder.File(L"nul-target.bin");
+    GalleryRecord stored;
+    stored.images = {picture + CString(L"||||_\0blank", 11)};
+    WriteFileBytes(nulArchive, stored.ToBytes());
     struct Case {
         std::vector<CString> arguments;
         const char* words;
@@ -96,7 +109,7 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"new", project}, "exists already"},
         {{L"page", project, L"add", L"index"}, "has a page 'index' in that folder already"},
         {{L"page", project, L"add", L"a", L"--folder", L"../outside"}, "is not a folder inside the site"},
-        {{L"page", project, L"add", L"a/b"}, "cannot name a page file"},
+        {{L"page", project, L"add", L"a/b"}, "cannot name a page: its file holds '/'"},
         {{L"page", project, L"remove", L"index", L"--folder", L"albums"}, "no page 'index' in the folder 'albums'"},
         {{L"page", project, L"rename", L"index"}, "usage: swhost page"},
         {{L"page", project, L"language", L"english"}, "'english' is not a language tag"},
@@ -117,6 +130,22 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"publish", project, folder.File(L"out"), L"--folders", L"jpg=com1"}, "bad folder option 'jpg=com1'"},
         {{L"images", project, L"add", folder.File(L"LPT9.jpg")}, "names the device LPT9.jpg"},
         {{L"new", folder.File(L"prn.tar.swp")}, "names the device prn.tar.swp"},
+        // Control characters, a NUL among them, would cut or spoil the page
+        // written from the text; tab, CR and LF are a text's own.
+        {{L"set", project,
+          L"loadMoreLabel=a\x0001"
+          L"b"},
+         "the value of loadMoreLabel holds the control character U+0001"},
+        {{L"images", project, L"add", picture, L"--title",
+          L"a\x001B"
+          L"b"},
+         "the value of --title holds the control character U+001B"},
+        {{L"page", project, L"gallery", L"index", L"--gallery", nulTitle},
+         "the gallery JSON: picture 1's title holds the control character U+0000"},
+        {{L"page", project, L"add", L"p", L"--gallery", nulLabel},
+         "the gallery JSON: loadMoreLabel holds the control character U+0000"},
+        {{L"archive", L"import", project, L"--object", L"1", nulArchive},
+         "the imported gallery: picture 1's target holds the control character U+0000"},
         // The user's own line breaks do not split the error line.
         {{L"set", project, L"two\nlines=1"}, "unknown gallery field 'two\\nlines'"},
         {{}, "no command given"},
@@ -142,7 +171,12 @@ TEST_F(CommandLineTest, ErrorsNameAPathOnceAsItWasTyped) {
         {{L"publish", project, FromUtf8(linuxJunk + "/out")},
          "swhost: cannot create the folder " + linuxJunk + "/out (system error 3: "},
         {{L"show", junk}, "swhost: " + ToUtf8(junk) + " is not a swhost project\n"},
+        // A folder typed with its closing backslash: the path below it keeps one.
+        {{L"publish", project, folder.File(L"outc\\")},
+         "swhost: cannot write " + ToUtf8(folder.File(L"outc\\index.html"))},
     };
+    CreateDirectoryW(folder.File(L"outc"), nullptr);
+    CreateDirectoryW(folder.File(L"outc\\index.html"), nullptr);
     for (const Case& c : cases) {
         const HostRun run = RunHost(c.arguments);
         EXPECT_NE(run.exitCode, 0u);
@@ -373,15 +407,44 @@ TEST_F(CommandLineTest, CollectLeavesUnrelatedFilesOfTheSameNameAlone) {
     EXPECT_FALSE(FileExists(target + L"\\a-3-2.jpg"));
 }
 
+// A picture stored in another spelling of its path (Linux form, as gallery
+// JSON gave it as typed) that lies in the folder already is not copied again.
+TEST_F(CommandLineTest, CollectKnowsAPictureAlreadyInTheFolderHoweverItIsSpelled) {
+    const CString linuxPicture = LinuxPath(picture);
+    ASSERT_FALSE(linuxPicture.IsEmpty()) << "these tests run under Wine";
+    {
+        ModuleSet modules(AfxGetProgramFolder());
+        Project stored = LoadProject(project, modules);
+        GalleryRecord gallery = ReadGallery(*stored.ObjectAt(1).object);
+        gallery.images = {linuxPicture + L"|Kept|||"};
+        WriteGallery(*stored.ObjectAt(1).object, gallery);
+        SaveProject(project, stored);
+    }
+    Succeed({L"images", project, L"collect", LinuxPath(folder.Path())});
+    EXPECT_FALSE(FileExists(folder.File(L"a-2.jpg")));
+    EXPECT_EQ(Gallery(project)["images"], nlohmann::json::array({ToUtf8(picture) + "|Kept|||"}));
+}
+
+// Relative picture files in a gallery JSON are the JSON file's neighbours,
+// stored as full paths: publishing from another folder finds them.
+TEST_F(CommandLineTest, RelativePicturesOfAGalleryJsonAreTakenFromItsFolder) {
+    const CString json = folder.File(L"json\\gallery.json");
+    WriteFileBytes(json, R"({"images": ["pics/c.jpg|C|||", "..\\a.jpg||||", "http://pictures.invalid/w.jpg||||"]})");
+    Succeed({L"page", project, L"gallery", L"index", L"--gallery", json});
+    EXPECT_EQ(Gallery(project, 1)["images"],
+              nlohmann::json::array({ToUtf8(folder.File(L"json\\pics\\c.jpg")) + "|C|||", ToUtf8(picture) + "||||",
+                                     "http://pictures.invalid/w.jpg||||"}));
+}
+
 TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeName) {
     const CString named = folder.File(L"index.html");
-    WriteFileBytes(named, "\xFF\xD8\xFF");
+    WriteFileBytes(named, TestPictureBytes(L"tiny.jpg"));
     Succeed({L"images", project, L"add", named});
     const nlohmann::json fragments = nlohmann::json::parse(Succeed({L"fragments", project}).output);
     EXPECT_NE(fragments["html"].get<std::string>().find("\"index-2.html\""), std::string::npos);
 
     Succeed({L"publish", project, folder.File(L"out")});
-    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\index-2.html")), "\xFF\xD8\xFF");
+    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\index-2.html")), TestPictureBytes(L"tiny.jpg"));
     EXPECT_NE(ReadFileBytes(folder.File(L"out\\index.html")).find("index-2.html"), std::string::npos);
 }
 
@@ -392,9 +455,9 @@ TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereI
     const CString named = folder.File(L"index.html");
     const CString script = folder.File(L"jquery-1.12.4.min.js");
     const CString likeAFolder = folder.File(L"pages");
-    WriteFileBytes(named, "\xFF\xD8\xFF");
-    WriteFileBytes(script, "\xFF\xD8\xFE");
-    WriteFileBytes(likeAFolder, "\xFF\xD8\xFD");
+    WriteFileBytes(named, TestPictureBytes(L"tiny.jpg"));
+    WriteFileBytes(script, TestPictureBytes(L"tiny.png"));
+    WriteFileBytes(likeAFolder, TestPictureBytes(L"tiny.gif"));
     const CString json = folder.File(L"gallery.json");
     WriteFileBytes(
         json,
@@ -411,9 +474,10 @@ TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereI
         SCOPED_TRACE(ToUtf8(c.root));
         Succeed({L"publish", project, folder.File(L"out"), L"--root", folder.File(c.root)});
         EXPECT_NE(ReadFileBytes(folder.File(c.page)).find("<html"), std::string::npos);
-        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), "\xFF\xD8\xFF");
-        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")), "\xFF\xD8\xFE");
-        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\pages-2")), "\xFF\xD8\xFD");
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), TestPictureBytes(L"tiny.jpg"));
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")),
+                  TestPictureBytes(L"tiny.png"));
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\pages-2")), TestPictureBytes(L"tiny.gif"));
     }
 }
 
@@ -424,20 +488,20 @@ TEST_F(CommandLineTest, PublishingNeverWritesOverAPictureOfAnotherPage) {
     const CString site = folder.File(L"out");
     CreateDirectoryW(site, nullptr);
     const CString inSite = site + L"\\A.JPG";
-    WriteFileBytes(inSite, "in the site");
+    WriteFileBytes(inSite, TestPictureBytes(L"tiny.png"));
     const CString json = folder.File(L"gallery.json");
     WriteFileBytes(json, nlohmann::json{{"images", {ToUtf8(inSite) + "||||"}}}.dump());
     Succeed({L"page", project, L"add", L"b", L"--folder", L"b", L"--gallery", json});
 
     ExpectRefused({L"publish", project, site}, "a picture of the page 'b'");
-    EXPECT_EQ(ReadFileBytes(inSite), "in the site");
+    EXPECT_EQ(ReadFileBytes(inSite), TestPictureBytes(L"tiny.png"));
     EXPECT_FALSE(FileExists(site + L"\\index.html"));
 
     Succeed({L"page", project, L"remove", L"b", L"--folder", L"b"});
     Succeed({L"images", project, L"add", inSite});
     Succeed({L"publish", project, site});
-    EXPECT_EQ(ReadFileBytes(inSite), "in the site");
-    EXPECT_EQ(ReadFileBytes(site + L"\\a-2.jpg"), "\xFF\xD8\xFF");
+    EXPECT_EQ(ReadFileBytes(inSite), TestPictureBytes(L"tiny.png"));
+    EXPECT_EQ(ReadFileBytes(site + L"\\a-2.jpg"), ReadFileBytes(picture));
 }
 
 TEST_F(CommandLineTest, WebAddressesArePicturesThatCollectLeavesAlone) {
@@ -526,14 +590,33 @@ TEST_F(CommandLineTest, PublishWarnsOfMissingPicturesAndGoesOn) {
                                 ToUtf8(LinuxPath(picture)) + ", " + ToUtf8(LinuxPath(other)) + "\n");
 }
 
+// A file the module cannot read as a picture reaches the site as it is, and
+// a warning names it; the pictures that can be read, with copies or without
+// (too small for them), are not named.
+TEST_F(CommandLineTest, PublishWarnsOfFilesThatAreNotPictures) {
+    const CString broken = folder.File(L"broken.jpg");
+    WriteFileBytes(broken, "not a picture");
+    const CString large = folder.File(L"large.jpg");
+    WriteFileBytes(large, TestPictureBytes(L"landscape.jpg"));
+    Succeed({L"images", project, L"add", broken, large});
+    const HostRun run = RunHost({L"publish", project, folder.File(L"out")});
+    EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.errors,
+              "swhost: warning: 1 picture could not be read as a picture and was published as it is, without its "
+              "size or resized copies: " +
+                  ToUtf8(broken) + "\n");
+    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\broken.jpg")), "not a picture");
+    EXPECT_TRUE(FileExists(folder.File(L"out\\large-h250.jpg")));
+}
+
 // Pictures that are there but do not reach the site: their folder is a
 // file, their copy is held open by another program, their name names no
 // file. Each is named once, and the exit code tells the site is incomplete.
 TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     const CString png = folder.File(L"p.png");
     const CString gif = folder.File(L"g.gif");
-    WriteFileBytes(png, "\x89PNG");
-    WriteFileBytes(gif, "GIF89a");
+    WriteFileBytes(png, TestPictureBytes(L"tiny.png"));
+    WriteFileBytes(gif, TestPictureBytes(L"tiny.gif"));
     const CString noName = folder.File(L"photos\\");
     CreateDirectoryW(noName, nullptr);
     const std::string text = nlohmann::json{
@@ -557,7 +640,7 @@ TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     DeleteFileW(site + L"\\images\\p.png");
     RemoveDirectoryW(site + L"\\images");
     WriteFileBytes(site + L"\\images", "a file");
-    WriteFileBytes(gif, "GIF89a, changed");
+    ASSERT_TRUE(SetLastWriteTime(gif, FILETIME{0, 0x01E00000}));
     const HANDLE held = CreateFileW(site + L"\\anims\\g.gif", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const HostRun run = RunHost({L"publish", other, site});
@@ -573,6 +656,25 @@ TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     const HostRun whole = RunHost({L"publish", other, site});
     EXPECT_EQ(whole.exitCode, 2u) << "the picture without a name is never published";
     EXPECT_EQ(whole.errors, noNameLine);
+}
+
+// A page published first whose folder bears the name of a file another
+// page needs keeps that file out of the site: the montage script, a file of
+// the lightbox package. Each is named, and the site is incomplete.
+TEST_F(CommandLineTest, PublishWarnsOfScriptsAndLightboxFilesNotInTheSite) {
+    const CString json = folder.File(L"colorbox.json");
+    WriteFileBytes(json, nlohmann::json{{"lightbox", "colorbox"}, {"images", {ToUtf8(picture) + "||||"}}}.dump());
+    Succeed({L"page", project, L"add", L"a", L"--folder", L"jquery.montage.min.js"});
+    Succeed({L"page", project, L"add", L"b", L"--folder", L"colorbox/images/controls.png"});
+    Succeed({L"page", project, L"remove", L"index"});
+    Succeed({L"page", project, L"add", L"index", L"--gallery", json});
+    const CString site = folder.File(L"out");
+    const HostRun run = RunHost({L"publish", project, site});
+    EXPECT_EQ(run.exitCode, 2u) << run.errors;
+    EXPECT_EQ(run.errors, "swhost: warning: 2 files the pages need are not in the site: " +
+                              ToUtf8(site + L"\\jquery.montage.min.js") + ", " +
+                              ToUtf8(site + L"\\colorbox\\images\\controls.png") + "\n");
+    EXPECT_TRUE(FileExists(site + L"\\colorbox\\jquery.colorbox-min.js"));
 }
 
 TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {

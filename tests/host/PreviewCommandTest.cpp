@@ -137,7 +137,7 @@ TEST_F(PreviewCommandTest, EachObjectTakesItsOwnSizeOr400x300WithoutOne) {
         ModuleSet modules(AfxGetProgramFolder());
         Project stored;
         Page& page = stored.pages.emplace_back();
-        page.name = L"Home";
+        page.name = L"index";
         page.fileName = L"index.html";
         int number = 0;
         for (const Case& c : cases) {

@@ -41,9 +41,9 @@ Project SampleProject(FakeFactory& factory) {
     home.objects.push_back(FakeObject(factory, L"first", 11, 1, {0, 0, 960, 600}));
     home.objects.push_back(FakeObject(factory, L"", -7, 2, {10, 620, 500, 900}));
     Page& more = project.pages.emplace_back();
-    more.name = L"More \"pictures\"";
+    more.name = L"More & pictures";
     more.title = L"More pictures \x00e9";
-    more.fileName = L"more.html";
+    more.fileName = L"More & pictures.html";
     more.folder = L"albums\\2024";
     more.objects.push_back(FakeObject(factory, L"third \x00e9\x4e2d", 0x7FFFFFFF, 7, {-5, -6, 7, 8}));
     return project;
@@ -99,17 +99,18 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     EXPECT_EQ(third.publishFolderCount, 2);
     EXPECT_EQ(third.sharedFolder, L"../shared/");
     EXPECT_EQ(third.rootFolder, L"Z:\\root\\");
-    // Each page's objects get the addresses relative to their own page, and
-    // their own page lists them.
+    // Each page's objects get the addresses relative to their own page, the
+    // names as typed (the module's reader takes no entities) and the
+    // addresses encoded as a URL path needs; their own page lists them.
     EXPECT_EQ(third.siteStructure,
               L"<site><page name=\"index\" url=\"../../index.html\"/><folder name=\"albums\"><folder name=\"2024\">"
-              L"<page name=\"More &quot;pictures&quot;\" url=\"./more.html\" objects=\"7\"/></folder></folder></site>");
+              L"<page name=\"More & pictures\" url=\"./More%20&%20pictures.html\" objects=\"7\"/></folder></folder>"
+              L"</site>");
     for (const PageObject& first : loaded.pages[0].objects)
         EXPECT_EQ(AsFake(first.object).siteStructure,
                   L"<site><page name=\"index\" url=\"./index.html\" objects=\"1 2\"/><folder name=\"albums\"><folder "
-                  L"name=\"2024\"><page name=\"More &quot;pictures&quot;\" "
-                  L"url=\"./albums/2024/more.html\"/></folder></folder>"
-                  L"</site>");
+                  L"name=\"2024\"><page name=\"More & pictures\" "
+                  L"url=\"./albums/2024/More%20&%20pictures.html\"/></folder></folder></site>");
 }
 
 // Files written before projects kept page titles (format 1) or a language
@@ -125,9 +126,11 @@ TEST_P(OlderFormatTest, LoadsWithWhatItLacksDefaultedAndSavesInTheCurrentFormat)
         ar.WriteCount(0);
         ar << CString(L"") << CString(L"");
         ar.WriteCount(1);
-        ar << CString(L"Home");
-        if (format != untitledPagesFormat)
-            ar << CString(L"Welcome");
+        // The first format wrote what is now the title where the name stands.
+        if (format == untitledPagesFormat)
+            ar << CString(L"Home");
+        else
+            ar << CString(L"index") << CString(L"Welcome");
         ar << CString(L"index.html") << CString(L"albums");
         ar.WriteCount(0);
         ar << projectEndMark;
@@ -136,7 +139,7 @@ TEST_P(OlderFormatTest, LoadsWithWhatItLacksDefaultedAndSavesInTheCurrentFormat)
     const Project loaded = LoadProject(path, factory);
     ASSERT_EQ(loaded.pages.size(), 1u);
     EXPECT_EQ(loaded.language, L"en");
-    EXPECT_EQ(loaded.pages[0].name, L"Home");
+    EXPECT_EQ(loaded.pages[0].name, L"index") << "named after its file, as later formats name every page";
     EXPECT_EQ(loaded.pages[0].title, format == untitledPagesFormat ? L"Home" : L"Welcome");
     EXPECT_EQ(loaded.pages[0].fileName, L"index.html");
     EXPECT_EQ(loaded.pages[0].folder, L"albums");

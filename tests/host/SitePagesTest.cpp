@@ -118,4 +118,43 @@ TEST_F(SitePages, RemovingAPageTakesItsGalleriesAlong) {
     EXPECT_EQ(nlohmann::json::parse(Run({L"show", project}).output)["pages"].size(), 2u);
 }
 
+// Every page 'page add' takes is one publishing can write to a file of its
+// own: a name the system would shorten, a device, a control character or a
+// path too long is refused with one line, and the project stays as it was.
+TEST_F(SitePages, NamesPublishingCannotWriteAreRefused) {
+    CString deep = L"d";
+    while (deep.GetLength() < 3540)
+        deep += L"\\d";
+    const struct {
+        std::vector<CString> words;
+        const char* fault;
+    } cases[] = {
+        {{L"p", L"--folder", L"albums."}, "has a part that ends in a dot or a blank"},
+        {{L"p", L"--folder", L"albums /x"}, "has a part that ends in a dot or a blank"},
+        {{L"p", L"--folder", L"a/."}, "has a part that ends in a dot or a blank"},
+        {{L"CONIN$"}, "its file names a device"},
+        {{L"p", L"--folder", L"a/conout$"}, "has a part that names a device"},
+        {{L"com0"}, "its file names a device"},
+        {{L"LPT\x00B9"}, "its file names a device"},
+        {{L"p\tq"}, "its file holds a control character"},
+        {{L"p", L"--folder", L"a\nb"}, "has a part that holds a control character"},
+        {{CString(L'n', 251)}, "its file is 256 characters long, at most 255"},
+        {{L"p", L"--folder", CString(L'f', 256)}, "is 256 characters long"},
+        {{L"p", L"--folder", deep}, "its path in the site would have 3548 characters, at most 3540"},
+        {{L"a\"b"}, "its file holds '\"'"},
+    };
+    const std::string before = ReadFileBytes(project);
+    for (const auto& c : cases) {
+        std::vector<CString> arguments{L"page", project, L"add"};
+        arguments.insert(arguments.end(), c.words.begin(), c.words.end());
+        const HostRun run = RunHost(arguments);
+        EXPECT_NE(run.exitCode, 0u) << c.fault;
+        EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << "not one line: " << run.errors;
+        EXPECT_NE(run.errors.find(c.fault), std::string::npos) << run.errors;
+        EXPECT_EQ(ReadFileBytes(project), before) << c.fault;
+    }
+    Run({L"page", project, L"add", L"p", L"--folder", L"albums"});
+    EXPECT_EQ(Pages()[3]["file"], "p.html") << "the plain folder beside them still takes the page";
+}
+
 }  // namespace

@@ -127,7 +127,8 @@ bool CString::IsEmpty() const noexcept {
 }
 
 void CString::Empty() noexcept {
-    m_text.clear();
+    // Frees the buffer, so an emptied text holds no memory.
+    std::wstring().swap(m_text);
 }
 
 wchar_t CString::GetAt(int index) const {
@@ -179,8 +180,10 @@ void CString::Preallocate(int length) {
 }
 
 void CString::Append(const wchar_t* text, int length) {
-    if (text && length > 0)
-        m_text.append(text, wcsnlen(text, static_cast<std::size_t>(length)));
+    if (length < 0 || (!text && length > 0))
+        throw CInvalidArgException();
+    if (length > 0)
+        m_text.append(text, static_cast<std::size_t>(length));
 }
 
 void CString::AppendChar(wchar_t ch) {

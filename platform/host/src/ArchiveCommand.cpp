@@ -1,6 +1,8 @@
 #include "ArchiveBytes.h"
 #include "CommandSupport.h"
 #include "Console.h"
+#include "ControlCharacters.h"
+#include "GalleryEditing.h"
 #include "HostError.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
@@ -14,18 +16,26 @@ namespace {
 
 constexpr const wchar_t* usage = L"export PROJECT [--object N] FILE | import PROJECT --object N FILE";
 
+// The stored gallery's texts reach pages like any typed in.
+void CheckImported(ISitewrightExtension& object, const CString& moduleFileName) {
+    if (moduleFileName.CompareNoCase(galleryModule) == 0)
+        RefuseControlCharacters(ReadGallery(object), L"the imported gallery");
+}
+
 void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostContext& host) {
     if (index == project.ObjectCount() + 1 && !project.pages.empty()) {
         // One past the last object: a new gallery on the last page.
         Page& page = project.pages.back();
         PageObject placed = NewGalleryObject(host.modules, project.UnusedNumber(), PlaceBelow(page));
         LoadObject(*placed.object, bytes);
+        CheckImported(*placed.object, placed.moduleFileName);
         page.objects.push_back(std::move(placed));
         return;
     }
     PageObject& placed = project.ObjectAt(index);
     ExtensionObjectPtr fresh = host.modules.Create(placed.moduleFileName);
     LoadObject(*fresh, bytes);
+    CheckImported(*fresh, placed.moduleFileName);
     placed.object = std::move(fresh);
 }
 

@@ -1,5 +1,6 @@
 #include "CommandArguments.h"
 
+#include "ControlCharacters.h"
 #include "GalleryFields.h"
 #include "HostError.h"
 
@@ -16,6 +17,20 @@ bool IsOption(const CString& word) {
     return word.GetLength() > 2 && word.Left(2) == L"--";
 }
 
+// Named as the user typed it: "the value of title" for title=..., else by
+// its place among the command's words.
+void RefuseControlCharactersIn(const CString& word, std::size_t index) {
+    const int equals = word.Find(L'=');
+    const CString name = equals > 0 ? word.Left(equals) : CString();
+    if (!name.IsEmpty() && !HoldsControlCharacter(name)) {
+        RefuseControlCharacters(word.Mid(equals + 1), L"the value of " + name);
+        return;
+    }
+    CString what;
+    what.Format(L"word %d of the command", static_cast<int>(index + 1));
+    RefuseControlCharacters(word, what);
+}
+
 }  // namespace
 
 CommandArguments::CommandArguments(const wchar_t* command, std::span<const CString> words,
@@ -24,6 +39,7 @@ CommandArguments::CommandArguments(const wchar_t* command, std::span<const CStri
     for (std::size_t i = 0; i < words.size(); ++i) {
         const CString& word = words[i];
         if (!IsOption(word)) {
+            RefuseControlCharactersIn(word, i);
             m_positional.push_back(word);
             continue;
         }
@@ -37,6 +53,7 @@ CommandArguments::CommandArguments(const wchar_t* command, std::span<const CStri
         if (option->values == OptionValues::none)
             continue;
         while (i + 1 < words.size() && !IsOption(words[i + 1])) {
+            RefuseControlCharacters(words[i + 1], L"the value of " + word);
             values.push_back(words[++i]);
             if (option->values == OptionValues::one)
                 break;

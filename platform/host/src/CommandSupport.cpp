@@ -5,6 +5,7 @@
 #include "GalleryEditing.h"
 #include "GalleryJson.h"
 #include "HostError.h"
+#include "ImageFiles.h"
 #include "LightboxCatalogue.h"
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
@@ -57,9 +58,14 @@ CString LanguageOption(const CString& given) {
 }
 
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery) {
+    // Numbers are handed out by the host, unique in the project: a number
+    // chosen by hand could be another object's, or leave none free.
+    if (gallery.id != placed.number) {
+        CString message;
+        message.Format(L"the object's number (id) is given by swhost and stays %d", placed.number);
+        throw HostError(message);
+    }
     WriteGallery(*placed.object, gallery);
-    placed.number = gallery.id;
-    placed.object->SetID(gallery.id);
 }
 
 void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application) {
@@ -68,6 +74,8 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
     const CString previousLightbox = gallery.lightbox;
     try {
         ApplyGalleryJson(gallery, json, InstalledLightboxPackages(application));
+        if (json.contains(imagesKey))
+            ResolvePictureFiles(gallery.images, FolderPart(path));
     } catch (const HostError& error) {
         throw HostError(error.Message() + L" (in " + given + L")");
     }
@@ -101,7 +109,12 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
     if (!site.unpublishedPictures.empty())
         WriteErrorLine(L"swhost: warning: " +
                        DescribeUnpublishedPictures(PathsForDisplay(site.unpublishedPictures, linuxForm)));
-    if (!site.Complete())
+    if (!site.unreadablePictures.empty())
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeUnreadablePictures(PathsForDisplay(site.unreadablePictures, linuxForm)));
+    if (!site.missingFiles.empty())
+        WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(PathsForDisplay(site.missingFiles, linuxForm)));
+    if (!site.Complete() || !site.unreadablePictures.empty())
         host.exitCode = incompleteSiteExitCode;
     return site.pages;
 }

@@ -29,8 +29,8 @@ RECT PlaceBelow(const Page& page);
 // sub-folder table.
 Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFolders, HostContext& host);
 
-// Writes the edited gallery into its object; the gallery's id is the
-// object's number, so a new id renumbers the object.
+// Writes the edited gallery into its object; raises HostError for a gallery
+// whose id is not the object's number, which the host alone gives.
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery);
 
 // Applies a JSON file of gallery fields (the form "show" prints).

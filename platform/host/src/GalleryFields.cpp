@@ -36,7 +36,7 @@ constexpr GalleryField Choice(const char* name, int R::*member, const wchar_t* m
 }
 
 constexpr std::array fields{
-    GalleryField{"id", &R::id, L"the object's number; another number renumbers the object", V::number},
+    GalleryField{"id", &R::id, L"the object's number, given by swhost; it cannot be changed", V::number},
     Number("spacing", &R::spacing, L"gap around each picture, in pixels", 99),
     Choice("fullWidth", &R::fullWidth, L"whether the gallery spans the page's width", falseTrue),
     Choice("fillLastRow", &R::fillLastRow, L"whether the last row is stretched to the gallery's width", falseTrue),

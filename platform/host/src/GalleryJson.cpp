@@ -1,5 +1,6 @@
 #include "GalleryJson.h"
 
+#include "ControlCharacters.h"
 #include "GalleryFields.h"
 #include "HostError.h"
 #include "LightboxCatalogue.h"
@@ -85,5 +86,6 @@ void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery,
         else
             SetCheckedField(edited, field, JsonTyped(value));
     }
+    RefuseControlCharacters(edited, L"the gallery JSON");
     record = std::move(edited);
 }

@@ -55,6 +55,16 @@ CString EntryFile(const CString& entry) {
     return separator < 0 ? entry : entry.Left(separator);
 }
 
+void ResolvePictureFiles(std::vector<CString>& entries, const CString& folder) {
+    for (CString& entry : entries) {
+        const CString file = EntryFile(entry);
+        if (file.IsEmpty() || IsWebAddress(file))
+            continue;
+        const bool relative = file[0] != L'\\' && file[0] != L'/' && !(file.GetLength() >= 2 && file[1] == L':');
+        entry = FullWindowsPath(relative ? WithTrailingBackslash(folder) + file : file) + entry.Mid(file.GetLength());
+    }
+}
+
 CString ImageEntry(const CString& file, const PictureTexts& texts) {
     const std::pair<const wchar_t*, CString> fields[] = {
         {L"title", texts.title}, {L"description", texts.description}, {L"link", texts.link}, {L"target", texts.target}};

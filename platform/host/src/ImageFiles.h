@@ -27,6 +27,10 @@ struct PictureTexts {
 CString ImageEntry(const CString& file, const PictureTexts& texts);
 // The file of an entry: the text before its first "|".
 CString EntryFile(const CString& entry);
+// Each entry's local file made a full path, a relative one taken from the
+// folder given (where the entries were written down), so that the entry
+// names the same picture whatever the current folder when it is published.
+void ResolvePictureFiles(std::vector<CString>& entries, const CString& folder);
 
 // "1 picture", "3 pictures": how the commands count them.
 CString PictureCount(std::size_t count);

@@ -24,11 +24,22 @@ void SetUpObjects(Project& project) {
     }
 }
 
-void HandSiteStructure(const Project& project, const Page& page) {
-    // Each page's objects see the other pages' addresses from their own folder.
-    const CString siteStructure = BuildSiteStructure(project, page);
+namespace {
+
+void HandText(const Page& page, const CString& siteStructure) {
     for (const PageObject& placed : page.objects)
         placed.object->SetSiteStructure(siteStructure);
+}
+
+}  // namespace
+
+// Each page's objects see the other pages' addresses from their own folder.
+void HandSiteStructure(const Project& project, const Page& page) {
+    HandText(page, BuildSiteStructure(project, page));
+}
+
+void HandSiteStructure(std::span<const Page* const> pages, const Page& page) {
+    HandText(page, BuildSiteStructure(pages, page));
 }
 
 void TakeSiteStructureBack(const Page& page) {

@@ -2,16 +2,21 @@
 
 #include "Project.h"
 
+#include <span>
+
 // Gives every object what a host tells its objects: number, rectangle,
 // publish sub-folder table, root and shared folders. Called after loading
 // and whenever the project's pages or settings change.
 void SetUpObjects(Project& project);
 
-// Gives the page's objects the site structure as seen from that page. Only
-// the property editor reads it, and each page's text lists every page of the
+// Gives the page's objects the site structure as seen from that page. The
+// property editor reads it, and each page's text lists every page of the
 // project, so it is handed to a page's objects just before their editor
-// opens, and while the page is published: a project of thousands of pages
-// would otherwise hold a copy of the whole site for every gallery.
+// opens: a project of thousands of pages would otherwise hold a copy of the
+// whole site for every gallery.
 void HandSiteStructure(const Project& project, const Page& page);
+// The same with only some of the project's pages: while a page is
+// published, the pages its objects' pictures must keep off, and the page.
+void HandSiteStructure(std::span<const Page* const> pages, const Page& page);
 // Gives the page's objects an empty site structure again.
 void TakeSiteStructureBack(const Page& page);

@@ -3,6 +3,7 @@
 #include "GalleryEditing.h"
 #include "HostError.h"
 #include "ObjectSetup.h"
+#include "PageNames.h"
 #include "PathForms.h"
 #include "ProjectFile.h"
 #include "SiteStructure.h"
@@ -23,8 +24,9 @@ CString FolderOption(const CommandArguments& args) {
     CString folder = args.Value(L"folder");
     folder.Replace(L'/', L'\\');
     folder.Trim(L'\\');
-    if (!IsRelativeFolder(folder))
-        throw HostError(L"'" + args.Value(L"folder") + L"' is not a folder inside the site");
+    const CString fault = FolderFault(folder);
+    if (!fault.IsEmpty())
+        throw HostError(L"'" + args.Value(L"folder") + L"' is not a folder inside the site: it " + fault);
     return folder;
 }
 
@@ -125,14 +127,15 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
     const CString folder = FolderOption(args);
     CString line;
     if (action == L"add") {
-        if (!IsPlainFileName(name + L".html"))
-            throw HostError(L"'" + name + L"' cannot name a page file");
+        const CString fault = PageFault(name, folder);
+        if (!fault.IsEmpty())
+            throw HostError(L"'" + name + L"' cannot name a page: " + fault);
         if (project.FindPage(name, folder))
             throw HostError(L"the project has a page '" + name + L"' in that folder already");
         Page& page = project.pages.emplace_back();
         page.name = name;
         page.title = args.Has(L"title") ? args.Value(L"title") : name;
-        page.fileName = name + L".html";
+        page.fileName = PageFileName(name);
         page.folder = folder;
         line = L"added page " + PageShown(page);
         if (args.Has(L"gallery"))

@@ -2,6 +2,8 @@
 
 #include "HostError.h"
 
+#include <classlib/FileNameCase.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -98,8 +100,12 @@ CString InGivenForms(const CString& message, std::span<const CString> words) {
         const DWORD length = GetFullPathNameW(word, MAX_PATH, full, nullptr);
         CString resolved(full);
         resolved.TrimRight(L'\\');
-        if (length > 0 && length < MAX_PATH && resolved.GetLength() > 3 && resolved != word)
-            forms.push_back({resolved, word});
+        // Without its closing separator, as the resolved form is: the path
+        // below it brings its own.
+        CString given = word;
+        given.TrimRight(L"\\/");
+        if (length > 0 && length < MAX_PATH && resolved.GetLength() > 3 && resolved != word && !given.IsEmpty())
+            forms.push_back({resolved, given});
     }
     // The longest first, so a folder's form does not cut a path below it that was given too.
     std::stable_sort(forms.begin(), forms.end(),
@@ -128,6 +134,35 @@ CString WithTrailingBackslash(const CString& folder) {
     return folder + L'\\';
 }
 
+bool IsFullFolderPath(const CString& path) {
+    int start = 0;
+    if (path.GetLength() >= 3 && std::iswalpha(path[0]) && path[1] == L':' && path[2] == L'\\') {
+        start = 3;
+    } else if (path.Left(2) == L"\\\\") {
+        // A share: its server and share names are the first two parts.
+        const int server = path.Find(L'\\', 2);
+        if (server < 0 || !IsPlainFileName(path.Mid(2, server - 2)))
+            return false;
+        start = server + 1;
+        if (path.Find(L'\\', start) < 0 && !IsPlainFileName(path.Mid(start)))
+            return false;
+    } else {
+        return false;
+    }
+    while (start < path.GetLength()) {
+        const int separator = path.Find(L'\\', start);
+        const int end = separator < 0 ? path.GetLength() : separator;
+        if (!IsPlainFileName(path.Mid(start, end - start)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool IsSameOrBelow(const CString& folder, const CString& other) {
+    return FileNameKey(folder.Left(other.GetLength())) == FileNameKey(other);
+}
+
 CString FolderPart(const CString& path) {
     const int separator = LastSeparator(path);
     return separator < 0 ? CString() : path.Left(separator);
@@ -144,9 +179,30 @@ CString NumberedFileName(const CString& name, int number) {
     return dot < 0 ? name + suffix : name.Left(dot) + suffix + name.Mid(dot);
 }
 
+CString FileNameFault(const CString& name) {
+    if (name.IsEmpty())
+        return L"is empty";
+    const int reserved = name.FindOneOf(L"\\/:*?\"<>|");
+    if (reserved >= 0)
+        return L"holds '" + CString(name[reserved]) + L"', which no file name can";
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] < L' ')
+            return L"holds a control character";
+    const wchar_t last = name[name.GetLength() - 1];
+    if (last == L'.' || last == L' ')
+        return L"ends in a dot or a blank, which the system drops from a file name";
+    if (name.GetLength() > longestFileName) {
+        CString fault;
+        fault.Format(L"is %d characters long, at most %d can name a file", name.GetLength(), longestFileName);
+        return fault;
+    }
+    if (IsDeviceName(name))
+        return L"names a device";
+    return {};
+}
+
 bool IsPlainFileName(const CString& name) {
-    return !name.IsEmpty() && name != L"." && name != L".." && name.FindOneOf(L"\\/:*?\"<>|") < 0 &&
-           !IsDeviceName(name);
+    return FileNameFault(name).IsEmpty();
 }
 
 bool IsDeviceName(const CString& name) {
@@ -155,8 +211,11 @@ bool IsDeviceName(const CString& name) {
     CString stem = dot < 0 ? name : name.Left(dot);
     stem.TrimRight(L' ');
     stem.MakeUpper();
-    if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL")
-        return true;
-    return stem.GetLength() == 4 && (stem.Left(3) == L"COM" || stem.Left(3) == L"LPT") && stem[3] >= L'1' &&
-           stem[3] <= L'9';
+    for (const wchar_t* device : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (stem == device)
+            return true;
+    if (stem.GetLength() != 4 || (stem.Left(3) != L"COM" && stem.Left(3) != L"LPT"))
+        return false;
+    const wchar_t digit = stem[3];
+    return (digit >= L'0' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
 }

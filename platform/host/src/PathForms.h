@@ -27,16 +27,30 @@ std::vector<CString> PathsForDisplay(const std::vector<CString>& windowsPaths, b
 CString InGivenForms(const CString& message, std::span<const CString> words);
 
 CString WithTrailingBackslash(const CString& folder);
+// A full path of a folder, as FullWindowsPath gives it: a drive ("X:\\") or a
+// share ("\\\\server\\share\\") and plain names, with or without a trailing
+// backslash; nothing relative, no "." or "..".
+bool IsFullFolderPath(const CString& path);
+// The folder is the other one or lies below it, compared as the file system
+// compares names; both end with a backslash.
+bool IsSameOrBelow(const CString& folder, const CString& other);
 // The text before and after the last backslash or slash.
 CString FolderPart(const CString& path);
 CString FileNamePart(const CString& path);
 // "stem-number.ext": the name a file takes when its own is taken, the
 // number before the last extension.
 CString NumberedFileName(const CString& name, int number);
-// A plain name: not empty, not "." or "..", no separator, drive or wildcard,
-// and no device name.
+// The longest name of one file or folder the system takes, in UTF-16 units.
+inline constexpr int longestFileName = 255;
+// Why the name cannot name a file of its own in a folder, or empty when it
+// can: it is empty, holds a separator, drive, wildcard or control character,
+// ends in a dot or a blank (which the system drops, so two such names would
+// name one file), is longer than longestFileName, or names a device.
+CString FileNameFault(const CString& name);
+// A plain name: FileNameFault has nothing to say about it.
 bool IsPlainFileName(const CString& name);
 // A name the system takes for a device whatever the folder: CON, PRN, AUX,
-// NUL, COM1-9, LPT1-9, with or without an extension, in any case. Opening
-// one waits on the device (AUX: a serial port) instead of a file.
+// NUL, COM0-9, LPT0-9 (the superscript digits 1 to 3 too), CONIN$, CONOUT$,
+// with or without an extension, in any case. Opening one waits on the device
+// (AUX: a serial port) instead of a file.
 bool IsDeviceName(const CString& name);

@@ -5,11 +5,13 @@
 #include "PathForms.h"
 #include "FolderCreation.h"
 
+#include <classlib/FileIdentity.h>
 #include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -27,6 +29,7 @@ CollectedPictures CollectPictures(ISitewrightExtension& object, const CString& f
         int index;
         CString from;
         CString name;
+        bool inPlace = false;  // the picture is the file in the folder already
     };
     std::vector<Move> moves;
     std::map<CString, CString> byName;  // file name key (FileNameKey) to its source
@@ -39,14 +42,15 @@ CollectedPictures CollectPictures(ISitewrightExtension& object, const CString& f
         const auto [known, added] = byName.emplace(FileNameKey(name), file);
         if (!added && known->second.CompareNoCase(file) != 0)
             throw HostError(L"two pictures are named " + name + L": " + known->second + L" and " + file);
-        moves.push_back({i, file, name});
+        const std::optional<FileIdentity> identity = IdentityOf(file);
+        moves.push_back({i, file, name, identity && identity == IdentityOf(target + name)});
     }
     // A file already in the folder that is not the picture itself keeps its
     // name; the picture takes the first free numbered one, which is no other
     // picture's own name either.
     std::set<CString> numbered;  // by FileNameKey
     for (Move& move : moves) {
-        if (move.from.CompareNoCase(target + move.name) == 0 || !Exists(target + move.name))
+        if (move.inPlace || !Exists(target + move.name))
             continue;
         for (int number = 2;; ++number) {
             const CString candidate = NumberedFileName(move.name, number);
@@ -63,7 +67,7 @@ CollectedPictures CollectPictures(ISitewrightExtension& object, const CString& f
     for (const Move& move : moves) {
         const CString to = target + move.name;
         // Never over a file: the names were chosen free.
-        if (move.from.CompareNoCase(to) == 0 || CopyFileW(move.from, to, TRUE)) {
+        if (move.inPlace || CopyFileW(move.from, to, TRUE)) {
             object.SetAssetFileName(move.index, to);
             ++collected.inFolder;
         } else {

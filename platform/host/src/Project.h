@@ -76,6 +76,9 @@ struct Project {
 // gallery: the full page width, a generous height.
 inline constexpr const wchar_t* galleryModule = L"Tilora.swx64";
 inline constexpr RECT newGalleryRect{0, 0, 960, 600};
+// The farthest an object's side lies from the page's corner: sides are
+// added and subtracted as 32-bit values as pages are laid out and shown.
+inline constexpr LONG largestCoordinate = 1'000'000;
 // The HTML element identifier the host gives the object with that number.
 CString HtmlIdFor(int number);
 // A valid identifier: letters, digits and underscores, as page fragments

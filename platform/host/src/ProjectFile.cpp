@@ -1,15 +1,19 @@
 #include "ProjectFile.h"
 
 #include "ArchiveBytes.h"
+#include "ControlCharacters.h"
 #include "FolderOptions.h"
+#include "GalleryEditing.h"
 #include "HostError.h"
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
+#include "PageNames.h"
 #include "PathForms.h"
 
 #include <classlib/CArchive.h>
 #include <classlib/CArchiveException.h>
 #include <classlib/CMemoryException.h>
+#include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
@@ -17,6 +21,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -80,6 +85,10 @@ public:
             if (!IsFolderTableEntry(entry))
                 Damaged(L"its sub-folder table holds '" + entry + L"', which is not EXTENSION|FOLDER");
         ar >> project.publish.sharedFolder >> project.publish.rootFolder;
+        if (HoldsControlCharacter(project.publish.sharedFolder))
+            Damaged(L"its shared folder holds a control character");
+        if (!project.publish.rootFolder.IsEmpty() && !IsFullFolderPath(project.publish.rootFolder))
+            Damaged(L"its root folder '" + project.publish.rootFolder + L"' is not a full path of a folder");
         // Older files were written before projects kept a language: their
         // pages were published as the default's.
         if (format == projectFormat) {
@@ -100,14 +109,31 @@ public:
 
 private:
     void ReadPage(CArchive& ar, Page& page, int format) {
+        ++m_pageIndex;
         ar >> page.name;
-        if (format == untitledPagesFormat)
-            page.title = page.name;
-        else
+        if (format != untitledPagesFormat)
             ar >> page.title;
         ar >> page.fileName >> page.folder;
-        if (!IsPlainFileName(page.fileName) || !IsRelativeFolder(page.folder))
-            Damaged(L"a page has an unusable file name or folder");
+        // The first format named its one page after what is now its title
+        // and wrote it to index.html.
+        if (format == untitledPagesFormat) {
+            page.title = page.name;
+            if (page.fileName.Right(5).CompareNoCase(L".html") == 0)
+                page.name = page.fileName.Left(page.fileName.GetLength() - 5);
+        }
+        // Named by number: its name may be the text that cannot be shown.
+        CString which;
+        which.Format(L"page %d", m_pageIndex);
+        const CString fault = PageFault(page.name, page.folder);
+        if (!fault.IsEmpty())
+            Damaged(which + L" cannot be published: " + fault);
+        if (page.fileName != PageFileName(page.name))
+            Damaged(which + L"'s file is not named after the page");
+        if (HoldsControlCharacter(page.title))
+            Damaged(which + L"'s title holds a control character");
+        // Two pages the file system takes for one file would overwrite each other.
+        if (!m_pageFiles.insert(FileNameKey(page.folder + L"\\" + page.fileName)).second)
+            Damaged(which + L" is written to the file of an earlier page");
         int index = 0;
         for (DWORD_PTR left = ar.ReadCount(); left > 0; --left)
             ReadObject(ar, page, ++index, page.objects.emplace_back());
@@ -117,8 +143,18 @@ private:
         int left = 0, top = 0, right = 0, bottom = 0;
         ar >> object.moduleFileName >> object.number >> object.htmlId >> left >> top >> right >> bottom;
         object.rect = RECT{left, top, right, bottom};
+        CString which;
+        which.Format(L"object %d of page %d", index, m_pageIndex);
         if (!IsExtensionModuleName(object.moduleFileName) || !IsHtmlId(object.htmlId))
-            Damaged(L"an object has an unusable module name or HTML identifier");
+            Damaged(which + L" has an unusable module name or HTML identifier");
+        if (!IsSaneRect(object.rect))
+            Damaged(which + L" has a place outside the page");
+        // The host numbers the objects; a number or identifier taken twice
+        // would give two objects one element of the page.
+        if (object.number < 1 || !m_numbers.insert(object.number).second)
+            Damaged(which + L" has a number another object has, or none");
+        if (!m_htmlIds.insert(object.htmlId).second)
+            Damaged(which + L" has the HTML identifier of another object");
         object.object = m_factory.Create(object.moduleFileName);
         object.object->Serialize(ar);
         DWORD mark = 0;
@@ -128,13 +164,66 @@ private:
             where.Format(L"object %d of page '%s' does not read back what it wrote", index, page.name.GetString());
             Damaged(where);
         }
+        if (object.moduleFileName.CompareNoCase(galleryModule) == 0) {
+            try {
+                RefuseControlCharacters(ReadGallery(*object.object), which);
+            } catch (const HostError& error) {
+                Damaged(error.Message());
+            }
+        }
+    }
+
+    // Rectangles are added and subtracted as they are laid out and shown.
+    static bool IsSaneRect(const RECT& rect) {
+        for (const LONG side : {rect.left, rect.top, rect.right, rect.bottom})
+            if (side < -largestCoordinate || side > largestCoordinate)
+                return false;
+        return true;
     }
 
     CString m_name;
     ObjectFactory& m_factory;
+    int m_pageIndex = 0;
+    std::set<CString> m_pageFiles;  // FileNameKey of the folder, a backslash, the file
+    std::set<int> m_numbers;
+    std::set<CString> m_htmlIds;
 };
 
+void RefuseFolder(const CString& path) {
+    const DWORD attributes = GetFileAttributesW(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        throw HostError(path + L" is a folder, not a project file");
+}
+
+// Another command holds the temporary file open, or is just removing it
+// (a file being deleted refuses to open with access denied, and its
+// attributes cannot be read either).
+bool IsHeldByAnotherCommand(const CString& temporary, DWORD error) {
+    if (error == ERROR_SHARING_VIOLATION)
+        return true;
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    const DWORD attributes = GetFileAttributesW(temporary);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0;
+}
+
+// Why the temporary file cannot be made, in the words of what is in the way.
+CString LockFailure(const CString& path, const CString& temporary, DWORD error) {
+    const DWORD attributes = GetFileAttributesW(temporary);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return L"cannot save the project " + path + L": " + temporary +
+               L" is a folder; the project is saved through a file of that name";
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return L"cannot save the project " + path + L": " + temporary + L" is read-only";
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT)
+        return L"cannot save the project " + path + L": its folder cannot be written" + SystemErrorText(error);
+    return L"cannot save the project " + path + SystemErrorText(error);
+}
+
 std::vector<BYTE> ReadProjectBytes(const CString& path) {
+    RefuseFolder(path);
     // Shared for deleting too: a writer renames its new file over this one.
     const CKernelHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -182,18 +271,6 @@ void RenameOver(HANDLE file, const CString& path) {
 
 }  // namespace
 
-bool IsRelativeFolder(const CString& folder) {
-    int start = 0;
-    while (start >= 0 && start < folder.GetLength()) {
-        const int separator = folder.Find(L'\\', start);
-        const CString part = separator < 0 ? folder.Mid(start) : folder.Mid(start, separator - start);
-        if (!IsPlainFileName(part))
-            return false;
-        start = separator < 0 ? -1 : separator + 1;
-    }
-    return folder.IsEmpty() || folder[folder.GetLength() - 1] != L'\\';
-}
-
 Project ReadProject(const std::vector<BYTE>& bytes, const CString& name, ObjectFactory& factory) {
     ProjectReader reader(name, factory);
     Project project;
@@ -220,6 +297,7 @@ Project LoadProject(const CString& path, ObjectFactory& factory) {
 }
 
 ProjectLock::ProjectLock(const CString& path) : m_path(path) {
+    RefuseFolder(path);
     const CString temporary = path + L".saving";
     const DWORD start = GetTickCount();
     for (;;) {
@@ -229,8 +307,8 @@ ProjectLock::ProjectLock(const CString& path) : m_path(path) {
         if (m_file)
             return;
         const DWORD error = GetLastError();
-        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)
-            throw HostError(L"cannot save the project " + path + SystemErrorText(error));
+        if (!IsHeldByAnotherCommand(temporary, error))
+            throw HostError(LockFailure(path, temporary, error));
         if (GetTickCount() - start >= projectLockWait)
             throw HostError(L"the project " + path +
                             L" is being changed by another command; try again when that one is done");

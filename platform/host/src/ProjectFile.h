@@ -41,7 +41,10 @@ std::vector<BYTE> ProjectBytes(const Project& project);
 // Holds a project for one read-change-save: the temporary file beside it
 // ("<project>.saving"), open and shared with nobody, is the lock. A second
 // command waits up to projectLockWait for it, then fails. A temporary file
-// left by a save that was killed is taken over and replaced.
+// left by a save that was killed is taken over and replaced. Whatever else
+// keeps the file from being made (a folder of that name, a read-only file,
+// a folder that cannot be written, a project path that is a folder) fails
+// at once, saying what it is.
 class ProjectLock {
 public:
     explicit ProjectLock(const CString& path);
@@ -64,6 +67,3 @@ inline constexpr DWORD projectLockWait = 5000;  // milliseconds
 
 // Takes the lock and saves: for a project no other command has open.
 void SaveProject(const CString& path, const Project& project);
-
-// A page's folder: empty, or plain names joined by backslashes.
-bool IsRelativeFolder(const CString& folder);

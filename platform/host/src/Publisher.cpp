@@ -4,7 +4,9 @@
 #include "FolderOptions.h"
 #include "Fragments.h"
 #include "HostApplication.h"
+#include "GalleryEditing.h"
 #include "HostError.h"
+#include "IncludedFiles.h"
 #include "ObjectSetup.h"
 #include "PageAssembly.h"
 #include "PathForms.h"
@@ -17,7 +19,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cwctype>
 #include <map>
 #include <set>
 #include <utility>
@@ -43,60 +47,90 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
     return subFolder.IsEmpty() ? name : subFolder + L"/" + name;
 }
 
-// The pages and page folders of each folder, to tell the pages whose objects
-// hold a picture named like one of them where that picture lands: only their objects are handed
-// the site structure, which is as long as the project has pages. Without a
-// root, a picture lands in its page's folder, in the sub-folder for its
-// extension; with one, pictures of every page land below the root, which may
-// be any folder of the site.
+// The pages and page folders of each folder, to tell the pages whose names
+// a page's pictures take where they land: those pages alone are handed to
+// the page's objects as the site structure, so that handing it costs as much
+// as the page has pictures, not as the project has pages. Without a root, a
+// picture lands in its page's folder, in the sub-folder for its extension;
+// with one, pictures of every page land below the root, which may be any
+// folder of the site. A page stands for its file and for each folder of its
+// path: the objects keep every name along a page's address.
 class PageFiles {
 public:
     explicit PageFiles(const Project& project) : m_settings(project.publish) {
         for (const Page& page : project.pages) {
-            m_files.insert(Key(page.folder, page.fileName));
-            m_names.insert(Key(L"", page.fileName));
+            m_files.try_emplace(Key(page.folder, page.fileName), &page);
+            m_names.try_emplace(Key(L"", page.fileName), &page);
             // The page's folders are written where pictures may land too.
             CString parent;
             for (int start = 0; start >= 0;) {
                 const CString part = page.folder.Tokenize(L"\\", start);
                 if (start < 0)
                     break;
-                m_files.insert(Key(parent, part));
-                m_names.insert(Key(L"", part));
+                m_files.try_emplace(Key(parent, part), &page);
+                m_names.try_emplace(Key(L"", part), &page);
                 parent += (parent.IsEmpty() ? L"" : L"\\") + part;
             }
         }
     }
 
-    bool AnyPictureNamedLikeAPageWhereItLands(const Page& page) const {
-        for (const PageObject& object : page.objects)
-            for (const CString& file : LocalPictures(*object.object))
-                if (LandsOnAPage(page, FileNamePart(file)))
-                    return true;
-        return false;
+    // Each page once, in the order the pictures name them.
+    std::vector<const Page*> NamedByPictures(const Page& page) const {
+        std::vector<const Page*> named;
+        std::set<const Page*> listed;
+        for (const PageObject& object : page.objects) {
+            for (const CString& file : LocalPictures(*object.object)) {
+                const Page* landed = PageWhereItLands(page, FileNamePart(file));
+                if (landed != nullptr && listed.insert(landed).second)
+                    named.push_back(landed);
+            }
+        }
+        return named;
     }
 
 private:
-    bool LandsOnAPage(const Page& page, const CString& name) const {
+    const Page* PageWhereItLands(const Page& page, const CString& name) const {
         if (!m_settings.rootFolder.IsEmpty())
-            return m_names.count(Key(L"", name)) != 0;
+            return Find(m_names, Key(L"", name));
         const CString subFolder = SubFolderFor(m_settings.subFolders, name);
         CString folder = page.folder;
         if (!subFolder.IsEmpty())
             folder += (folder.IsEmpty() ? L"" : L"\\") + subFolder;
-        return m_files.count(Key(folder, name)) != 0;
+        return Find(m_files, Key(folder, name));
+    }
+
+    using PageMap = std::map<CString, const Page*>;
+
+    static const Page* Find(const PageMap& pages, const CString& key) {
+        const auto found = pages.find(key);
+        return found == pages.end() ? nullptr : found->second;
     }
 
     static CString Key(const CString& folder, const CString& name) { return FileNameKey(folder + L"\\" + name); }
 
     const PublishSettings& m_settings;
-    std::set<CString> m_files;  // FileNameKey of the folder, a backslash, the file name
-    std::set<CString> m_names;  // FileNameKey of a backslash and the file name
+    PageMap m_files;  // FileNameKey of the folder, a backslash, the file name: the first page there
+    PageMap m_names;  // FileNameKey of a backslash and the file name: the first page of that name
 };
 
-// Whether two objects of the page hold different pictures of one file name:
-// the objects then name their pictures together, which the site structure
-// lets them do.
+// The name of the picture whose resized copy the module would name like
+// this picture ("stem.ext" for "stem-h250.ext"), as a FileNameKey; empty
+// for a name of no such form.
+CString NamedLikeACopyOf(const CString& nameKey) {
+    const int dot = nameKey.ReverseFind(L'.');
+    const CString stem = dot < 0 ? nameKey : nameKey.Left(dot);
+    const int mark = stem.ReverseFind(L'-');
+    if (mark < 1 || mark + 2 >= stem.GetLength() || stem.Mid(mark + 1, 1) != FileNameKey(L"h"))
+        return {};
+    for (int i = mark + 2; i < stem.GetLength(); ++i)
+        if (!iswdigit(stem[i]))
+            return {};
+    return stem.Left(mark) + (dot < 0 ? CString() : nameKey.Mid(dot));
+}
+
+// Whether two objects of the page hold different pictures of one file name,
+// or one holds a picture named like another's resized copy: the objects
+// then name their pictures together, which the site structure lets them do.
 bool ObjectsShareAPictureName(const Page& page) {
     if (page.objects.size() < 2)
         return false;
@@ -113,6 +147,12 @@ bool ObjectsShareAPictureName(const Page& page) {
                 return true;
         }
     }
+    for (const auto& [name, holder] : byName) {
+        const CString original = NamedLikeACopyOf(name);
+        const auto copied = original.IsEmpty() ? byName.end() : byName.find(original);
+        if (copied != byName.end() && copied->second.object != holder.object)
+            return true;
+    }
     return false;
 }
 
@@ -122,8 +162,22 @@ struct Progress {
     int total = 0;
 };
 
+// The installed lightbox package the gallery copies beside its page, if any.
+void ExpectLightboxFiles(const PageObject& object, const CString& pageFolder, const HostApplication& application,
+                         IncludedFiles& included) {
+    if (object.moduleFileName.CompareNoCase(galleryModule) != 0)
+        return;
+    const CString lightbox = ReadGallery(*object.object).lightbox;
+    if (!IsPlainFileName(lightbox))
+        return;
+    const CString installed = application.InstalledFile(L"lightbox\\") + lightbox + L"\\";
+    const DWORD attributes = GetFileAttributesW(installed);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        included.AddPackage(installed, pageFolder + lightbox + L"\\");
+}
+
 CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
-                    const PageFiles& pageFiles, Progress& progress) {
+                    const PageFiles& pageFiles, Progress& progress, IncludedFiles& included) {
     const PublishSettings& settings = project.publish;
     const CString pageFolder = PageFolderIn(siteFolder, page);
     // Beyond this the files below the page cannot be reached by their paths
@@ -137,25 +191,33 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     CreateFolders(siteFolder);
     CreateFoldersBelow(siteFolder, page.folder);
     // The objects keep their pictures off the names of the pages written
-    // where the pictures land, after them, and off each other's. Taken back
-    // after the page, so only one page's objects hold a copy of the whole
-    // site.
-    const bool handed = pageFiles.AnyPictureNamedLikeAPageWhereItLands(page) || ObjectsShareAPictureName(page);
+    // where the pictures land, after them, and off each other's: they are
+    // told of those pages and of their own. Taken back after the page, so
+    // no object keeps a copy.
+    std::vector<const Page*> named = pageFiles.NamedByPictures(page);
+    const bool handed = !named.empty() || ObjectsShareAPictureName(page);
+    if (handed && std::find(named.begin(), named.end(), &page) == named.end())
+        named.push_back(&page);
     if (handed)
-        HandSiteStructure(project, page);
+        HandSiteStructure(named, page);
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
         ObjectFragments fragments = CollectFragments(*object.object, includes, pageFolder);
         placed.push_back(
             {WithIdentifier(std::move(fragments), object.htmlId), object.rect, object.object->GetDisplayMode() == 1});
+        included.AddAddressedBy(placed.back().fragments.header, pageFolder);
+        ExpectLightboxFiles(object, pageFolder, application, included);
         object.object->CopyFiles(pageFolder, L"");
         progress.copied += static_cast<int>(LocalPictures(*object.object).size());
         progress.report(progress.copied, progress.total);
     }
     std::vector<CString> includeTags;
-    for (int i = 0; i < includes.GetSize(); ++i)
-        includeTags.push_back(IncludeTag(PublishInclude(includes[i], pageFolder, settings, application)));
+    for (int i = 0; i < includes.GetSize(); ++i) {
+        const CString address = PublishInclude(includes[i], pageFolder, settings, application);
+        included.AddAddressed(address, pageFolder);
+        includeTags.push_back(IncludeTag(address));
+    }
     if (handed)
         TakeSiteStructureBack(page);
     const CString path = pageFolder + page.fileName;
@@ -170,6 +232,12 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
                              const ProgressCallback& report) {
     const CString folder = WithTrailingBackslash(siteFolder);
+    // The root folder is kept in the project: a project file made elsewhere
+    // must not send the pictures out of the site.
+    const CString& root = project.publish.rootFolder;
+    if (!root.IsEmpty() && !IsSameOrBelow(WithTrailingBackslash(root), folder))
+        throw HostError(L"the project's root folder " + root + L" is not inside the site folder " + folder +
+                        L": publish with --root at a folder inside the site");
     Progress progress{report};
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)
@@ -178,14 +246,17 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     PublishedSite site;
     report(0, progress.total);
     const PageFiles pageFiles(project);
+    IncludedFiles included;
     for (Page& page : project.pages)
-        site.pages.push_back(PublishPage(project, page, folder, application, pageFiles, progress));
+        site.pages.push_back(PublishPage(project, page, folder, application, pageFiles, progress, included));
     // Copies fail without a word from the objects: a picture that is not
     // there, a sub-folder that is a file, a target held open, a name that
     // names no file.
     PictureCheck check = CheckPublishedPictures(project, folder);
     site.missingPictures = std::move(check.missing);
     site.unpublishedPictures = std::move(check.unpublished);
+    site.unreadablePictures = std::move(check.unreadable);
+    site.missingFiles = included.Missing();
     return site;
 }
 
@@ -204,6 +275,19 @@ CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* on
 CString DescribeMissingPictures(const std::vector<CString>& missing) {
     return DescribePictures(missing, L"%d picture is missing and was not published: ",
                             L"%d pictures are missing and were not published: ");
+}
+
+CString DescribeUnreadablePictures(const std::vector<CString>& unreadable) {
+    return DescribePictures(unreadable,
+                            L"%d picture could not be read as a picture and was published as it is, "
+                            L"without its size or resized copies: ",
+                            L"%d pictures could not be read as pictures and were published as they are, "
+                            L"without their sizes or resized copies: ");
+}
+
+CString DescribeMissingFiles(const std::vector<CString>& missing) {
+    return DescribePictures(missing, L"%d file the pages need is not in the site: ",
+                            L"%d files the pages need are not in the site: ");
 }
 
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageNames.h"
 #include "Project.h"
 
 #include <classlib/CString.h>
@@ -27,8 +28,16 @@ struct PublishedSite {
     std::vector<CString> missingPictures;
     // Each local picture that was there but did not reach the site, once.
     std::vector<CString> unpublishedPictures;
+    // Each local picture that reached the site as a file the module could
+    // not read as a picture, once.
+    std::vector<CString> unreadablePictures;
+    // Each script, style sheet or lightbox file a page needs that is not in
+    // the site, once, by full path.
+    std::vector<CString> missingFiles;
 
-    bool Complete() const noexcept { return missingPictures.empty() && unpublishedPictures.empty(); }
+    bool Complete() const noexcept {
+        return missingPictures.empty() && unpublishedPictures.empty() && missingFiles.empty();
+    }
 };
 
 PublishedSite PublishProject(Project& project, const CString& siteFolder, const HostApplication& application,
@@ -41,8 +50,7 @@ CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* on
 CString DescribeMissingPictures(const std::vector<CString>& missing);
 // The same about the pictures that did not reach the site.
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished);
-
-// The longest path of a published page: the system's own limit on some of
-// the machines the host runs on (the length of a path in bytes, less room
-// for the files beside the page).
-inline constexpr int longestPublishedPath = 3800;
+// The same about the other files the pages need.
+CString DescribeMissingFiles(const std::vector<CString>& missing);
+// The same about the pictures published as files the module could not read.
+CString DescribeUnreadablePictures(const std::vector<CString>& unreadable);

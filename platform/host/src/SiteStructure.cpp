@@ -1,6 +1,6 @@
 #include "SiteStructure.h"
 
-#include "HtmlText.h"
+#include "UrlPath.h"
 
 #include <cstddef>
 #include <map>
@@ -26,9 +26,10 @@ std::vector<CString> FolderParts(const CString& folder) {
     return parts;
 }
 
-std::vector<FolderNode> FolderTree(const Project& project) {
+std::vector<FolderNode> FolderTree(std::span<const Page* const> pages) {
     std::vector<FolderNode> nodes(1);
-    for (const Page& page : project.pages) {
+    for (const Page* listed : pages) {
+        const Page& page = *listed;
         std::size_t node = 0;
         int start = 0;
         while (!page.folder.IsEmpty() && start >= 0) {
@@ -40,17 +41,20 @@ std::vector<FolderNode> FolderTree(const Project& project) {
                 nodes.emplace_back();
             node = child->second;
         }
-        nodes[node].pages.push_back(&page);
+        nodes[node].pages.push_back(listed);
     }
     return nodes;
 }
 
+// Names as typed: the objects' reader takes every character between the
+// quotes as it stands, entities included. A page name holds no quote or
+// angle bracket (no file name can), and an address holds none once encoded.
 // The holder's element names its objects by number, in the page's order:
 // the objects of one page name their pictures together, so that pictures of
 // two galleries that share a file name are published as two files.
 void WritePages(const FolderNode& node, const Page& holder, CString& xml) {
     for (const Page* page : node.pages) {
-        xml += L"<page name=\"" + HtmlEscaped(page->name) + L"\" url=\"" + HtmlEscaped(PageLink(holder, *page)) + L"\"";
+        xml += L"<page name=\"" + page->name + L"\" url=\"" + PageLink(holder, *page) + L"\"";
         if (page == &holder) {
             xml += L" objects=\"";
             for (const PageObject& object : page->objects)
@@ -74,12 +78,19 @@ CString PageLink(const Page& from, const Page& to) {
     for (std::size_t i = common; i < fromParts.size(); ++i)
         link += L"../";
     for (std::size_t i = common; i < toParts.size(); ++i)
-        link += toParts[i] + L"/";
-    return link + to.fileName;
+        link += UrlPathPart(toParts[i]) + L"/";
+    return link + UrlPathPart(to.fileName);
 }
 
 CString BuildSiteStructure(const Project& project, const Page& holder) {
-    const std::vector<FolderNode> nodes = FolderTree(project);
+    std::vector<const Page*> pages;
+    for (const Page& page : project.pages)
+        pages.push_back(&page);
+    return BuildSiteStructure(pages, holder);
+}
+
+CString BuildSiteStructure(std::span<const Page* const> pages, const Page& holder) {
+    const std::vector<FolderNode> nodes = FolderTree(pages);
     struct Open {
         const FolderNode* node;
         std::map<CString, std::size_t>::const_iterator next;
@@ -96,7 +107,7 @@ CString BuildSiteStructure(const Project& project, const Page& holder) {
             continue;
         }
         const auto& [name, index] = *top.next++;
-        xml += L"<folder name=\"" + HtmlEscaped(name) + L"\">";
+        xml += L"<folder name=\"" + name + L"\">";
         const FolderNode& child = nodes[index];
         WritePages(child, holder, xml);
         open.push_back({&child, child.folders.begin()});

@@ -38,6 +38,7 @@ public:
 
     int GetLength() const noexcept;
     bool IsEmpty() const noexcept;
+    // Makes the text empty and frees its buffer.
     void Empty() noexcept;
 
     wchar_t GetAt(int index) const;
@@ -60,6 +61,8 @@ public:
     // does not reallocate.
     void Preallocate(int length);
 
+    // Appends exactly length characters, a NUL among them too: the texts
+    // appended by count are pieces of pages, which a NUL must not cut.
     void Append(const wchar_t* text, int length);
     void AppendChar(wchar_t ch);
 
