@@ -51,6 +51,12 @@ Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFold
     return project;
 }
 
+CString LanguageOption(const CString& given) {
+    if (!IsLanguageTag(given))
+        throw HostError(L"'" + given + L"' is not a language tag (en, de, pt-BR, zh-Hant...)");
+    return given;
+}
+
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery) {
     // Numbers are handed out by the host, unique in the project: a number
     // chosen by hand could be another object's, or leave none free.
@@ -103,9 +109,12 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
     if (!site.unpublishedPictures.empty())
         WriteErrorLine(L"swhost: warning: " +
                        DescribeUnpublishedPictures(PathsForDisplay(site.unpublishedPictures, linuxForm)));
+    if (!site.unreadablePictures.empty())
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeUnreadablePictures(PathsForDisplay(site.unreadablePictures, linuxForm)));
     if (!site.missingFiles.empty())
         WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(PathsForDisplay(site.missingFiles, linuxForm)));
-    if (!site.Complete())
+    if (!site.Complete() || !site.unreadablePictures.empty())
         host.exitCode = incompleteSiteExitCode;
     return site.pages;
 }

@@ -36,6 +36,9 @@ void StoreGallery(PageObject& placed, const GalleryRecord& gallery);
 // Applies a JSON file of gallery fields (the form "show" prints).
 void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application);
 
+// A language tag given on the command line; HostError naming it otherwise.
+CString LanguageOption(const CString& given);
+
 // Takes --folders, --shared and --root into the settings; returns whether
 // any of them was given.
 bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);

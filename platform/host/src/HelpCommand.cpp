@@ -9,12 +9,15 @@ constexpr const char* helpText =
     R"help(swhost: the host stand-in that drives the Tilora extension module (Tilora.swx64 beside it).
 
 Usage:
-  swhost new PROJECT [--gallery FILE.json] [--images FILE|DIR ...]
+  swhost new PROJECT [--language TAG] [--gallery FILE.json] [--images FILE|DIR ...]
       A project with one page ("index", index.html, titled "Home") holding one gallery.
       The JSON is an object of gallery fields (as 'show' prints them) with "images", the raw picture
-      entries; fields it leaves out keep their defaults. A folder adds its pictures.
+      entries; fields it leaves out keep their defaults. A folder adds its pictures. The
+      language (default "en") is what the pages tell browsers and screen readers they are
+      written in: a language tag such as de, pt-BR or zh-Hant.
   swhost show PROJECT
-      Pages, objects, every gallery field, the pictures and the publish folders, as JSON.
+      The pages' language, pages, objects, every gallery field, the pictures and the publish
+      folders, as JSON.
   swhost set PROJECT [--object N] FIELD=VALUE ...
       Changes gallery fields by name (spacing, captionDisplay, lightbox, ...), each held to
       the values it can take (swhost --help fields): a list's entry by number or name
@@ -50,10 +53,14 @@ Usage:
       The pages as JSON, each with the numbers --object takes for its galleries; with
       --object, each page's "url" as the site structure handed to object N gives it:
       relative to N's page, in the "./" or "../" form.
+  swhost page PROJECT language TAG
+      Sets the language every page of the project is published in (see 'new').
   swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       Publishes every page into OUTDIR and prints the pages' paths. Folder options given
-      are kept in the project for the next publishing. Pictures that are missing or could
-      not be copied into the site are named in a warning, and the exit code is then 2.
+      are kept in the project for the next publishing. Pictures that are missing, could
+      not be copied into the site, or could not be read as pictures (published as they
+      are, without sizes or resized copies) are named in a warning, and the exit code is
+      then 2.
   swhost preview PROJECT OUT.bmp [--object N] [--size WxH]
       Paints the object's placeholder as the editor shows it (white background) into a
       24-bit BMP and prints its path. The size defaults to the object's rectangle, or

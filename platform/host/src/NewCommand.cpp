@@ -9,14 +9,18 @@
 #include <windows.h>
 
 void RunNewCommand(std::span<const CString> words, HostContext& host) {
-    const CommandArguments args(L"new", words, {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}});
-    args.ExpectPositional(1, 1, L"PROJECT [--gallery FILE.json] [--images FILE|DIR ...]");
+    const CommandArguments args(
+        L"new", words,
+        {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}, {L"language", OptionValues::one}});
+    args.ExpectPositional(1, 1, L"PROJECT [--language TAG] [--gallery FILE.json] [--images FILE|DIR ...]");
     const CString path = FullWindowsPath(args.Positional()[0]);
     ProjectLock lock(path);
     if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
         throw HostError(L"the project exists already: " + args.Positional()[0]);
 
     Project project = OneGalleryProject(L"Home", {}, host);
+    if (args.Has(L"language"))
+        project.language = LanguageOption(args.Value(L"language"));
     PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
     if (args.Has(L"gallery"))

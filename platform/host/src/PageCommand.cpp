@@ -17,7 +17,7 @@ namespace {
 
 constexpr const wchar_t* usage =
     L"PROJECT add NAME [--title TEXT] [--folder DIR] [--gallery FILE.json] | gallery NAME [--folder DIR] "
-    L"[--gallery FILE.json] | remove NAME [--folder DIR] | list [--object N]";
+    L"[--gallery FILE.json] | remove NAME [--folder DIR] | list [--object N] | language TAG";
 
 // The --folder option in the project's form: parts joined by backslashes.
 CString FolderOption(const CommandArguments& args) {
@@ -118,6 +118,11 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
         return;
     }
     args.ExpectPositional(3, 3, usage);
+    if (action == L"language") {
+        project.language = LanguageOption(args.Positional()[2]);
+        lock->Save(project);
+        return;
+    }
     const CString& name = args.Positional()[2];
     const CString folder = FolderOption(args);
     CString line;
