@@ -28,7 +28,7 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
         if (equals <= 0)
             throw HostError(L"FIELD=VALUE expected, not '" + assignment + L"'");
         const CString name = assignment.Left(equals);
-        const GalleryField& field = KnownGalleryField(name);
+        const RecordField& field = KnownGalleryField(name);
         const CString value = assignment.Mid(equals + 1);
         SetCheckedField(gallery, field,
                         field.values == FieldValues::lightbox ? MatchLightboxName(value, packages) : value);
