@@ -88,8 +88,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
 TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     SaveProject(path, SampleProject(factory));
     const Project loaded = LoadProject(path, factory);
-    for (const Page& page : loaded.pages)
-        HandSiteStructure(loaded, page);
+    const HandedSiteStructure toHome(loaded, loaded.pages[0]);
+    const HandedSiteStructure toMore(loaded, loaded.pages[1]);
     const FakeExtension& third = AsFake(loaded.pages[1].objects[0].object);
     EXPECT_EQ(third.id, 7);
     EXPECT_EQ(third.position.left, -5);
@@ -109,6 +109,27 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
                   L"<site><page name=\"index\" url=\"./index.html\" objects=\"1 2\"/><folder name=\"albums\"><folder "
                   L"name=\"2024\"><page name=\"More & pictures\" "
                   L"url=\"./albums/2024/More%20&%20pictures.html\"/></folder></folder></site>");
+}
+
+// No object keeps a copy of the site once the work that needed it ends,
+// whether it ends well or with an error.
+TEST_F(ProjectFileTest, TheSiteStructureIsTakenBackWhenTheHandingEnds) {
+    SaveProject(path, SampleProject(factory));
+    const Project loaded = LoadProject(path, factory);
+    const Page& home = loaded.pages[0];
+    {
+        const HandedSiteStructure handed(loaded, home);
+        EXPECT_FALSE(AsFake(home.objects[0].object).siteStructure.IsEmpty());
+    }
+    EXPECT_TRUE(AsFake(home.objects[0].object).siteStructure.IsEmpty());
+    try {
+        const HandedSiteStructure handed(loaded, home);
+        throw HostError(L"an include failed");
+    } catch (const HostError&) {
+    }
+    for (const PageObject& placed : home.objects)
+        EXPECT_TRUE(AsFake(placed.object).siteStructure.IsEmpty());
+    EXPECT_TRUE(AsFake(loaded.pages[1].objects[0].object).siteStructure.IsEmpty()) << "handed to its own page only";
 }
 
 TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {

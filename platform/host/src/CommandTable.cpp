@@ -6,7 +6,7 @@ namespace {
 
 struct CommandEntry {
     const wchar_t* name;
-    void (*run)(std::span<const CString>, HostContext&);
+    int (*run)(std::span<const CString>, HostContext&);
 };
 
 constexpr CommandEntry commands[] = {
@@ -32,10 +32,8 @@ int RunCommandLine(std::span<const CString> words, HostContext& host) {
     if (words.empty())
         throw HostError(L"no command given (see swhost --help)");
     for (const CommandEntry& command : commands) {
-        if (words.front() == command.name) {
-            command.run(words.subspan(1), host);
-            return host.exitCode;
-        }
+        if (words.front() == command.name)
+            return command.run(words.subspan(1), host);
     }
     throw HostError(L"unknown command '" + words.front() + L"' (see swhost --help)");
 }

@@ -78,7 +78,7 @@ stderr and a non-zero exit; the project is then left as it was.
 
 }  // namespace
 
-void RunHelpCommand(std::span<const CString> words, HostContext& host) {
+int RunHelpCommand(std::span<const CString> words, HostContext& host) {
     if (words.empty())
         WriteOutput(helpText);
     else if (words.size() == 1 && words[0] == L"fields")
@@ -87,4 +87,5 @@ void RunHelpCommand(std::span<const CString> words, HostContext& host) {
         WriteOutput(FieldsHelpJson(host.application).dump(2) + "\n");
     else
         throw HostError(L"usage: swhost --help [fields [--json]]");
+    return 0;
 }

@@ -6,13 +6,12 @@
 #include "PictureCollection.h"
 #include "Publisher.h"
 #include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 #include "Utf8.h"
 
 #include <classlib/FileNameCase.h>
 
 #include <cstdint>
-#include <optional>
 #include <set>
 
 namespace {
@@ -98,7 +97,7 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
 
 }  // namespace
 
-void RunImagesCommand(std::span<const CString> words, HostContext& host) {
+int RunImagesCommand(std::span<const CString> words, HostContext& host) {
     constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... [--title TEXT] [--description TEXT] "
                                      L"[--link ADDRESS] [--target WINDOW] | remove N|FILE | clear | list | collect DIR";
     const CommandArguments args(L"images", words,
@@ -111,17 +110,15 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
     const CString& action = args.Positional()[1];
     if (Described(args) && action != L"add")
         throw HostError(L"--title, --description, --link and --target belong to 'images add'");
-    const CString path = FullWindowsPath(args.Positional()[0]);
     // Every action but the listing changes the project.
-    std::optional<ProjectLock> lock;
-    if (action != L"list")
-        lock.emplace(path);
-    Project project = LoadProject(path, host.modules);
-    PageObject& placed = project.ObjectAt(args.ObjectIndex());
+    ProjectSession session(args.Positional()[0],
+                           action == L"list" ? ProjectSession::Purpose::reading : ProjectSession::Purpose::change,
+                           host.modules);
+    PageObject& placed = session.Contents().ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
         args.ExpectPositional(3, 3, usage);
         const CollectedPictures collected = CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
-        lock->Save(project);
+        session.Save();
         WriteOutputLine(L"collected " + PictureCount(collected.inFolder) + L" in " + args.Positional()[2]);
         if (!collected.uncopied.empty()) {
             WriteErrorLine(L"swhost: warning: " +
@@ -129,9 +126,9 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
                                             L"%d picture could not be collected and is still used from its place: ",
                                             L"%d pictures could not be collected and are still used from their "
                                             L"places: "));
-            host.exitCode = incompleteSiteExitCode;
+            return incompleteSiteExitCode;
         }
-        return;
+        return 0;
     }
     GalleryRecord gallery = ReadGallery(*placed.object);
 
@@ -141,7 +138,7 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
         for (const CString& entry : gallery.images)
             images.push_back(ToUtf8(entry));
         PrintJson(images);
-        return;
+        return 0;
     }
     CString summary;
     if (action == L"clear") {
@@ -159,7 +156,8 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
         throw HostError(L"usage: swhost images " + CString(usage));
     }
     StoreGallery(placed, gallery);
-    lock->Save(project);
+    session.Save();
     if (!summary.IsEmpty())
         WriteOutputLine(summary);
+    return 0;
 }
