@@ -8,6 +8,7 @@
 #include "core/SitewrightExtension.h"
 #include "core/WebAddress.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -30,4 +31,25 @@ void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, co
                 names.Next(file);
         }
     }
+}
+
+void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery) {
+    const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
+    const auto self = std::find(page.begin(), page.end(), &gallery);
+    const auto eachLocalPicture = [](CSitewrightExtension& of, const auto& take) {
+        for (int i = 0; i < of.images.GetSize(); ++i) {
+            const std::wstring_view file = ImageEntry::ReadFields(of.images[i]).file;
+            if (!IsWebAddress(file) && IsPublishableName(GetNamePart(file)))
+                take(file);
+        }
+    };
+    if (self == page.end())
+        return;
+    for (auto later = self + 1; later != page.end(); ++later)
+        eachLocalPicture(**later, [&](std::wstring_view file) { names.Next(file); });
+    for (auto earlier = page.begin(); earlier != self; ++earlier)
+        eachLocalPicture(**earlier, [&](std::wstring_view file) {
+            for (const int height : (*earlier)->GetTileCopyHeights(file))
+                names.NextCopy(file, height);
+        });
 }

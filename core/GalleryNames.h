@@ -16,3 +16,12 @@ class CSitewrightExtension;
 // pictures in place below publishRoot, where the others' are looked for.
 void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, const CPicturesInPlace& inPlace,
                          const CString& publishRoot);
+
+// Readies names for the gallery's own copies, once its own pictures have
+// their names: names the pictures of the galleries after it on its page,
+// then the copies of the galleries before it, picture by picture (their
+// GetTileCopyHeights, from what was read of their pictures). Every
+// gallery of a page so names every picture of the page first and then every
+// copy, in the page's order: no copy takes the name of a picture of another
+// gallery, nor two galleries' copies one name.
+void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery);

@@ -30,6 +30,13 @@ public:
     // valid while this object lives.
     std::wstring_view Next(std::wstring_view file);
 
+    // The published name of a resized copy of a picture named already,
+    // height pixels tall: "stem-h250.ext" after the picture's published
+    // "stem.ext", or the first free form of it. Asked for after every picture has its name, so no picture
+    // ever loses its name to a copy; the same copy asked for twice keeps one
+    // name. Valid while this object lives.
+    std::wstring_view NextCopy(std::wstring_view file, int height);
+
 private:
     struct GivenName {
         std::wstring_view source;  // empty for a reserved name
@@ -53,4 +60,5 @@ private:
     // The sources whose own name was given to another, with the name they got.
     CNoCaseTable<std::wstring_view> m_renamed;
     std::wstring m_candidate;
+    std::wstring m_copySource;
 };

@@ -4,6 +4,7 @@
 #include "lightbox/LightboxNames.h"
 #include "lightbox/LightboxPackages.h"
 #include "output/Escaping.h"
+#include "output/FirstScreen.h"
 #include "output/Formatting.h"
 #include "output/ImageUrls.h"
 #include "output/LinkAddress.h"
@@ -36,6 +37,28 @@ void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_vie
     link += L"</div>";
 }
 
+// A picture of known size gets it, so that the montage places its box before
+// it arrives, and its copies, from which the browser takes the one that fits
+// the tile. A lazy picture's tile is measured once it is laid out; the others
+// are loaded at once, at the width of a tile in the tallest row.
+void AppendPictureSources(std::wstring& out, const PictureSources& sources, bool lazy) {
+    if (!sources.sized)
+        return;
+    out += L"\" width=\"";
+    out += std::to_wstring(sources.width);
+    out += L"\" height=\"";
+    out += std::to_wstring(sources.height);
+    if (!sources.candidates.empty()) {
+        out += L"\" srcset=\"";
+        AppendAttributeText(out, sources.candidates);
+        out += lazy ? L"\" sizes=\"auto, " : L"\" sizes=\"";
+        out += std::to_wstring(sources.tileWidth);
+        out += L"px";
+    }
+    if (lazy)
+        out += L"\" loading=\"lazy";
+}
+
 }  // namespace
 
 CString CSitewrightExtension::GetHtml(const wchar_t* folder) {
@@ -48,6 +71,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t* folder) {
     const CString rel =
         form == LinkForm::OwnLink ? CString() : ReadLightboxValue(lightbox, L"attribute", L"rel", kRelValueCapacity);
     CImageUrls urls(*this, count);
+    const int eager = FirstScreenPictures(*this, urls, 0, count);
     CString html;
     html.Preallocate(ReservedLength(images, 0, count, 192 + rel.GetLength() + 2 * sharedFolder.GetLength(),
                                     128 + loadMoreLabel.GetLength() + lightboxOptions.GetLength()));
@@ -59,7 +83,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t* folder) {
     CString rewrittenLink;
     for (int i = 0; i < count; ++i) {
         const ImageEntry::Fields image = ImageEntry::ReadFields(images[i]);
-        const std::wstring_view url = urls.GetImageUrl(image.file);
+        const std::wstring_view url = urls.GetImageUrl(i);
         description.clear();
         AppendFormattedDescription(description, image.description);
         markup.clear();
@@ -99,6 +123,7 @@ CString CSitewrightExtension::GetHtml(const wchar_t* folder) {
         }
         markup += L"<img src=\"";
         AppendAttributeText(markup, url);
+        AppendPictureSources(markup, urls.SourcesOf(i), i >= eager);
         markup += L"\" alt=\"";
         AppendAttributeText(markup, image.title);
         markup += L"\">";

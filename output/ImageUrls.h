@@ -11,26 +11,60 @@
 
 class CSitewrightExtension;
 
-// The published addresses of a gallery's pictures, taken in list order: the
-// name a local picture is published under depends on the pictures before it.
-// Lives for one fragment, while the gallery does not change.
+// What the page can tell the browser of a local picture it could read: its
+// size as shown (its orientation applied), and the resized copies that
+// publishing writes beside it for the tiles.
+struct PictureSources {
+    bool sized = false;
+    int width = 0;
+    int height = 0;
+    // "address width" candidates, smallest first, for srcset; empty without
+    // copies.
+    std::wstring candidates;
+    // The width of the picture's tile in a row of the tallest height.
+    int tileWidth = 0;
+};
+
+// The published addresses of a gallery's pictures and of their copies. Every
+// picture is named first, in list order (a local picture's name depends on
+// the pictures before it), then the copies, picture by picture. Lives for
+// one fragment, while the gallery does not change.
 class CImageUrls {
 public:
-    // pictures: how many the fragment writes at most, to reserve room.
-    CImageUrls(CSitewrightExtension& gallery, int pictures);
+    // described: how many pictures, from the first, the fragment asks the
+    // sizes and copies of; only their files are looked at.
+    CImageUrls(CSitewrightExtension& gallery, int described);
 
-    // The address of the next picture of the list: a web address as it
-    // stands; a local file as the shared folder, the sub-folder for its
-    // extension and "/", and its published name. Valid until the next call.
-    std::wstring_view GetImageUrl(std::wstring_view file);
+    // The address of picture index: a web address as it stands; a local file
+    // as the shared folder, the sub-folder for its extension and "/", and its
+    // published name. Valid until the next call.
+    std::wstring_view GetImageUrl(int index);
+
+    // Size and copies of picture index, below described; nothing sized for a
+    // web address or a file that is not a picture. Valid until the next call.
+    const PictureSources& SourcesOf(int index);
 
 private:
+    // Appends the address of a published name.
+    void AppendUrl(std::wstring& out, std::wstring_view name);
     // Valid until the next call.
     const CString& SubFolderOf(std::wstring_view name);
 
     CSitewrightExtension& m_gallery;
     const CString m_sharedFolder;
+    const int m_tallestRow;
     CPictureNames m_names;
+    struct Named {
+        // The published name of a local picture, the address of another;
+        // a view of the gallery's entry or of m_names.
+        std::wstring_view text;
+        bool webAddress = false;
+    };
+    std::vector<Named> m_named;
+    // The pictures whose copies have been named: copies are named in list
+    // order, whichever picture a fragment asks for.
+    int m_copiesNamed = 0;
+    std::vector<PictureSources> m_sources;
     // The sub-folder lookup for each extension met so far; the table does
     // not change while the fragment is written.
     std::vector<std::pair<CString, CString>> m_subFolderOfExtension;

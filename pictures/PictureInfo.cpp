@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -83,4 +86,31 @@ PictureInfo ReadPictureInfo(const wchar_t* file, std::wstring* error) {
             *error = why;
     }
     return info;
+}
+
+bool RestorePictureInfo(const unsigned char* bytes, PictureInfo& info) {
+    // The flag is taken from its byte, not copied: a bool of another value
+    // is no bool.
+    const unsigned char readable = bytes[offsetof(PictureInfo, readable)];
+    if (readable > 1)
+        return false;
+    PictureInfo restored;
+    restored.readable = readable == 1;
+    std::memcpy(&restored.width, bytes + offsetof(PictureInfo, width), sizeof restored.width);
+    std::memcpy(&restored.height, bytes + offsetof(PictureInfo, height), sizeof restored.height);
+    std::memcpy(&restored.orientation, bytes + offsetof(PictureInfo, orientation), sizeof restored.orientation);
+    std::underlying_type_t<PictureFormat> format = 0;
+    std::memcpy(&format, bytes + offsetof(PictureInfo, format), sizeof format);
+    if (format < 0 || format > static_cast<int>(PictureFormat::Other))
+        return false;
+    restored.format = static_cast<PictureFormat>(format);
+    // What a failed read gives, or a size and orientation some header holds.
+    const bool sound = restored.readable ? restored.width > 0 && restored.height > 0 && restored.orientation >= 1 &&
+                                               restored.orientation <= 8
+                                         : restored.width == 0 && restored.height == 0 && restored.orientation == 1 &&
+                                               restored.format == PictureFormat::Other;
+    if (!sound)
+        return false;
+    info = restored;
+    return true;
 }

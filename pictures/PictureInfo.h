@@ -18,3 +18,9 @@ struct PictureInfo {
 // one line. JPEG and PNG headers are read here without decoding any pixel:
 // the system's decoders decode the whole picture as soon as they open it.
 PictureInfo ReadPictureInfo(const wchar_t* file, std::wstring* error = nullptr);
+
+// Takes back a PictureInfo from the bytes of one that ReadPictureInfo gave
+// (sizeof(PictureInfo) of them), as the cache of headers keeps it between
+// runs; false for bytes that no read gives: a damaged store must not put a
+// picture of no size, or of a size no header holds, into a page.
+bool RestorePictureInfo(const unsigned char* bytes, PictureInfo& info);

@@ -2,11 +2,9 @@
 
 #include "core/TextView.h"
 #include "publish/TargetStamps.h"
+#include "core/WorkThreads.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -18,6 +16,9 @@ constexpr std::size_t kBufferSize = 1 << 20;
 constexpr std::size_t kMaxThreads = 4;
 // Fewer copies than this per thread do not repay starting it.
 constexpr std::size_t kCopiesPerThread = 16;
+// A picture's resized copies, when they are made, take as long as this many
+// copies of files.
+constexpr std::size_t kCopiesPerTiles = kCopiesPerThread;
 
 std::size_t ThreadsFor(std::size_t copies) {
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -36,15 +37,34 @@ void CCopyBatch::Add(const CString& source, const CString& target) {
     m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 
+void CCopyBatch::AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info,
+                          std::vector<TileCopy> tiles, const CString& published) {
+    if (tiles.empty() || m_tileTargets.Find(NoCaseKey(tiles.front().destination)) != nullptr)
+        return;
+    Tiles& added = m_tiles.emplace_back(Tiles{source, read, info, std::move(tiles), published, std::nullopt, {}});
+    for (const TileCopy& copy : added.copies)
+        m_tileTargets.Add(NoCaseKey(copy.destination), true);
+}
+
 void CCopyBatch::Run() {
     CTargetStamps stamps;
     for (Copy& copy : m_copies) {
         if (const FileStamp* stamp = stamps.Find(ViewOf(copy.target)))
             copy.before = *stamp;
     }
+    for (Tiles& tiles : m_tiles) {
+        if (const FileStamp* stamp = stamps.Find(ViewOf(tiles.published)))
+            tiles.publishedBefore = *stamp;
+        for (const TileCopy& copy : tiles.copies) {
+            const FileStamp* stamp = stamps.Find(copy.destination);
+            tiles.copiesBefore.push_back(stamp ? std::optional<FILETIME>(stamp->lastWrite) : std::nullopt);
+        }
+    }
     CopyAll();
     m_copies.clear();
     m_byTarget = CNoCaseTable<std::size_t>();
+    m_tiles.clear();
+    m_tileTargets = CNoCaseTable<bool>();
 }
 
 void CCopyBatch::CopyOne(const Copy& copy, std::vector<BYTE>& buffer) {
@@ -57,33 +77,35 @@ void CCopyBatch::CopyOne(const Copy& copy, std::vector<BYTE>& buffer) {
     }
 }
 
-void CCopyBatch::CopyAll() {
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stopped{false};
-    std::mutex errorLock;
-    std::exception_ptr error;
-    const auto work = [&]() noexcept {
-        try {
-            std::vector<BYTE> buffer(kBufferSize);
-            for (std::size_t i; !stopped && (i = next++) < m_copies.size();)
-                CopyOne(m_copies[i], buffer);
-        } catch (...) {
-            const std::lock_guard lock(errorLock);
-            if (!error)
-                error = std::current_exception();
-            stopped = true;
-        }
+void CCopyBatch::MakeTiles(const Tiles& tiles) {
+    FileStamp source;
+    if (!ReadFileStamp(tiles.source, source))
+        return;
+    const auto current = [&](const std::optional<FILETIME>& before) {
+        return before && CompareFileTime(&*before, &source.lastWrite) == 0;
     };
-    {
-        std::vector<std::jthread> helpers;
-        try {
-            for (std::size_t i = 1; i < ThreadsFor(m_copies.size()); ++i)
-                helpers.emplace_back(work);
-        } catch (...) {
-            // With fewer helpers, or none, the copies still get done.
-        }
-        work();
-    }
-    if (error)
-        std::rethrow_exception(error);
+    if (tiles.publishedBefore && *tiles.publishedBefore == source &&
+        std::all_of(tiles.copiesBefore.begin(), tiles.copiesBefore.end(), current))
+        return;
+    // The copies keep the names and heights the page gives them; only the
+    // picture's size and orientation are taken anew.
+    const PictureInfo info = source == tiles.read ? tiles.info : ReadPictureInfo(tiles.source);
+    std::wstring error;
+    if (!info.readable || !WriteTileCopies(tiles.source, info, tiles.copies, &error))
+        return;
+    for (const TileCopy& copy : tiles.copies)
+        SetLastWriteTime(copy.destination.c_str(), source.lastWrite);
+}
+
+void CCopyBatch::CopyAll() {
+    const std::size_t threads = ThreadsFor(m_copies.size() + kCopiesPerTiles * m_tiles.size());
+    // The resized copies first: they take longest.
+    ForEachOnThreads(m_tiles.size() + m_copies.size(), threads, [this] {
+        return [this, buffer = std::vector<BYTE>(kBufferSize)](std::size_t i) mutable {
+            if (i < m_tiles.size())
+                MakeTiles(m_tiles[i]);
+            else
+                CopyOne(m_copies[i - m_tiles.size()], buffer);
+        };
+    });
 }

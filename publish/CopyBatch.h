@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/NoCaseTable.h"
+#include "pictures/PictureInfo.h"
+#include "pictures/TileCopies.h"
 #include "publish/FileCopy.h"
 
 #include <classlib/CString.h>
@@ -8,18 +10,30 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Files to copy, copied several at once: most of a copy's time goes to the
 // system's opening, creating and closing of files, which overlaps well. The files, names and
 // contents that a run leaves are those of copying the files one after the
 // other in the order added; only the order in which they appear differs.
+// The resized copies of pictures are made on the same threads.
 class CCopyBatch {
 public:
     // Queues a copy of source over target. Of several copies to one target
     // (named alike ignoring case), the last whose source can be copied
     // decides what the target holds, as in a copy in order.
     void Add(const CString& source, const CString& target);
+
+    // Queues the resized copies of a picture (see WriteTileCopies), whose
+    // own copy is published, with what was read of the picture and its stamp
+    // then: the copies get the source's last-write time, and are made again
+    // only when theirs is not the source's, or the published picture's stamp
+    // is not (a source replaced by one of the same time). A source whose
+    // stamp changed since is read again first. Copies of a source queued
+    // already are not queued again.
+    void AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
+                  const CString& published);
 
     // Copies what is queued, and empties the queue. A target whose size and
     // last-write time equal its source's is left in place; a copy that fails
@@ -36,10 +50,25 @@ private:
         std::optional<FileStamp> before;
     };
 
+    struct Tiles {
+        CString source;
+        FileStamp read;
+        PictureInfo info;
+        std::vector<TileCopy> copies;
+        CString published;
+        // Before the run, the published picture's stamp and each copy's
+        // last-write time, where they exist.
+        std::optional<FileStamp> publishedBefore;
+        std::vector<std::optional<FILETIME>> copiesBefore;
+    };
+
     static void CopyOne(const Copy& copy, std::vector<BYTE>& buffer);
+    static void MakeTiles(const Tiles& tiles);
     void CopyAll();
 
-    // Stable addresses: the index below holds views of the targets.
+    // Stable addresses: the indexes below hold views of the targets.
     std::deque<Copy> m_copies;
     CNoCaseTable<std::size_t> m_byTarget;
+    std::deque<Tiles> m_tiles;
+    CNoCaseTable<bool> m_tileTargets;
 };

@@ -12,12 +12,17 @@
 #include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
+#include "core/PictureInfoCache.h"
+#include "pictures/PictureInfo.h"
+#include "pictures/TileCopies.h"
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo, RestorePictureInfo>;
 
 // The folders that pictures are copied to, below the publish root: the
 // sub-folder for each picture's extension, made once per publication, as a
@@ -62,16 +67,51 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     const CPicturesInPlace inPlace(*this, root);
     CPictureNames names(images.GetSize());
     PrepareGalleryNames(names, *this, inPlace, root);
+    struct Published {
+        std::wstring_view file;
+        CString source;
+        CString folder;
+        CString target;
+        // False for a picture that lies where it is published: it is its own
+        // copy, and only its resized copies are made.
+        bool copied;
+    };
+    std::vector<Published> published;
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))
             continue;
         const std::wstring_view name = names.Next(file);
-        // A picture that lies where it is published is its own copy.
-        if (!IsPublishableName(name) || (inPlace.Holds(i) && name == GetNamePart(file)))
+        if (!IsPublishableName(name))
             continue;
         const CString source = TextOf(file);
-        copies.Add(source, pictureFolders.For(source) + TextOf(name));
+        const CString folder = pictureFolders.For(source);
+        const bool inItsPlace = inPlace.Holds(i) && name == GetNamePart(file);
+        published.push_back({file, source, folder, folder + TextOf(name), !inItsPlace});
+    }
+    // The page's fragments have just brought the pictures' entries up to
+    // date; only those they did not see are looked at here.
+    PictureCache& cache = PictureCache::Shared();
+    std::vector<std::wstring_view> unknown;
+    for (const Published& picture : published) {
+        if (picture.copied)
+            copies.Add(picture.source, picture.target);
+        if (cache.Find(picture.file) == nullptr)
+            unknown.push_back(picture.file);
+    }
+    cache.Update(unknown);
+    // The copies for the tiles beside each picture, named once every picture
+    // of the page has its name, as the page names them.
+    PrepareCopyNames(names, *this);
+    for (const Published& picture : published) {
+        const PictureCache::Entry* const read = cache.Find(picture.file);
+        if (read == nullptr)
+            continue;
+        std::vector<TileCopy> tiles;
+        for (const int height : GetTileCopyHeights(picture.file))
+            tiles.push_back(
+                {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
+        copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {

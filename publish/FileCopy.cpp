@@ -19,19 +19,6 @@ bool CopyContents(HANDLE in, HANDLE out, std::vector<BYTE>& buffer) {
 
 }  // namespace
 
-bool FileStamp::operator==(const FileStamp& other) const noexcept {
-    return size == other.size && CompareFileTime(&lastWrite, &other.lastWrite) == 0;
-}
-
-bool ReadFileStamp(const wchar_t* path, FileStamp& stamp) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data) || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        return false;
-    stamp.size = (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    stamp.lastWrite = data.ftLastWriteTime;
-    return true;
-}
-
 bool CopyWholeFile(const wchar_t* source, const wchar_t* target, std::vector<BYTE>& buffer) {
     const CKernelHandle in(CreateFileW(source, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                        OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -47,4 +34,10 @@ bool CopyWholeFile(const wchar_t* source, const wchar_t* target, std::vector<BYT
     out.Reset();
     DeleteFileW(target);
     return false;
+}
+
+bool SetLastWriteTime(const wchar_t* path, const FILETIME& lastWrite) {
+    const CKernelHandle file(CreateFileW(path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    return file && SetFileTime(file.Get(), nullptr, nullptr, &lastWrite);
 }

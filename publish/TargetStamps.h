@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/NoCaseTable.h"
-#include "publish/FileCopy.h"
+#include "core/FileStamp.h"
 
 #include <deque>
 #include <string>

@@ -222,6 +222,28 @@ TEST(PictureNames, PassesOverNamesThatNameNoFile) {
     });
 }
 
+// The copies are named after every picture: a picture named like a copy
+// keeps its name and the copy takes the next free one; one source's copy
+// asked for twice keeps its name, another source's copy of the same name
+// gets its own.
+TEST(PictureNames, NamesCopiesAfterThePicturesWithoutTakingTheirNames) {
+    CPictureNames names;
+    EXPECT_EQ(names.Next(L"C:\\a\\beach.jpg"), L"beach.jpg");
+    EXPECT_EQ(names.Next(L"C:\\a\\beach-h250.jpg"), L"beach-h250.jpg");
+    EXPECT_EQ(names.Next(L"C:\\b\\beach.jpg"), L"beach-2.jpg");
+    EXPECT_EQ(names.Next(L"C:\\a\\noext"), L"noext");
+
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach.jpg", 250), L"beach-h250-2.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach.jpg", 500), L"beach-h500.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\b\\beach.jpg", 250), L"beach-2-h250.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\A\\BEACH.JPG", 250), L"beach-h250-2.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach-h250.jpg", 250), L"beach-h250-h250.jpg");
+    EXPECT_EQ(names.NextCopy(L"C:\\a\\noext", 250), L"noext-h250");
+    // The pictures' names stay theirs.
+    EXPECT_EQ(names.Next(L"C:\\a\\beach-h250.jpg"), L"beach-h250.jpg");
+    EXPECT_EQ(names.Next(L"C:\\b\\beach.jpg"), L"beach-2.jpg");
+}
+
 // The rule as it reads, one name and one source after another, against
 // which the tables are checked for many colliding names.
 class NaiveNames {

@@ -73,8 +73,9 @@ test('each gallery lays out, pages and opens its own pictures', () =>
     await page.waitForFunction(overlayShows, fileName(second[0].src));
   }));
 
-// The pictures' own sizes tell them apart: a gallery showing the other's
-// picture of the same name would show the other's size.
+// The pictures' own shapes tell them apart (the tiles show resized copies of
+// them): a gallery showing the other's picture of the same name would show
+// the other's shape.
 test('each gallery shows its own pictures where their file names are the same', () =>
   ws.withPage('same names', async (page) => {
     await page.goto(url);
@@ -82,10 +83,12 @@ test('each gallery shows its own pictures where their file names are the same', 
     await waitForPictures(page, 'montage2', 3);
     await page.click('#montage1-loadmore button');
     await waitForPictures(page, 'montage1', 4);
-    const naturalSizes = (id) =>
+    const shape = (width, height) => (width / height).toFixed(2);
+    const shapes = (id) =>
       page.$$eval(`#${id} img`, (images) => images.map((img) => [img.naturalWidth, img.naturalHeight]));
-    assert.deepEqual(await naturalSizes('montage1'), SIZES.slice(0, 4));
-    assert.deepEqual(await naturalSizes('montage2'), SECOND_SIZES);
+    const shown = async (id) => (await shapes(id)).map(([width, height]) => shape(width, height));
+    assert.deepEqual(await shown('montage1'), SIZES.slice(0, 4).map(([w, h]) => shape(w, h)));
+    assert.deepEqual(await shown('montage2'), SECOND_SIZES.map(([w, h]) => shape(w, h)));
     const first = (await readPictures(page, 'montage1')).map((p) => p.src);
     const second = (await readPictures(page, 'montage2')).map((p) => p.src);
     assert.deepEqual(first.map(fileName), ['p0.jpg', 'p1.jpg', 'p2.jpg', 'p3.jpg'], 'the first keeps its names');

@@ -5,6 +5,7 @@
 #include "CStringPrinting.h"
 #include "HostProcess.h"
 #include "FileTree.h"
+#include "PictureFiles.h"
 
 #include <classlib/ModulePath.h>
 
@@ -27,7 +28,7 @@ protected:
     CString picture = folder.File(L"a.jpg");
 
     void SetUp() override {
-        WriteFileBytes(picture, "\xFF\xD8\xFF");
+        WriteFileBytes(picture, TestPictureBytes(L"tiny.jpg"));
         Succeed({L"new", project, L"--images", picture});
     }
 
@@ -433,13 +434,13 @@ TEST_F(CommandLineTest, RelativePicturesOfAGalleryJsonAreTakenFromItsFolder) {
 
 TEST_F(CommandLineTest, APictureNamedLikeThePageIsShownAndPublishedUnderAFreeName) {
     const CString named = folder.File(L"index.html");
-    WriteFileBytes(named, "\xFF\xD8\xFF");
+    WriteFileBytes(named, TestPictureBytes(L"tiny.jpg"));
     Succeed({L"images", project, L"add", named});
     const nlohmann::json fragments = nlohmann::json::parse(Succeed({L"fragments", project}).output);
     EXPECT_NE(fragments["html"].get<std::string>().find("\"index-2.html\""), std::string::npos);
 
     Succeed({L"publish", project, folder.File(L"out")});
-    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\index-2.html")), "\xFF\xD8\xFF");
+    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\index-2.html")), TestPictureBytes(L"tiny.jpg"));
     EXPECT_NE(ReadFileBytes(folder.File(L"out\\index.html")).find("index-2.html"), std::string::npos);
 }
 
@@ -450,9 +451,9 @@ TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereI
     const CString named = folder.File(L"index.html");
     const CString script = folder.File(L"jquery-1.12.4.min.js");
     const CString likeAFolder = folder.File(L"pages");
-    WriteFileBytes(named, "\xFF\xD8\xFF");
-    WriteFileBytes(script, "\xFF\xD8\xFE");
-    WriteFileBytes(likeAFolder, "\xFF\xD8\xFD");
+    WriteFileBytes(named, TestPictureBytes(L"tiny.jpg"));
+    WriteFileBytes(script, TestPictureBytes(L"tiny.png"));
+    WriteFileBytes(likeAFolder, TestPictureBytes(L"tiny.gif"));
     const CString json = folder.File(L"gallery.json");
     WriteFileBytes(
         json,
@@ -469,9 +470,10 @@ TEST_F(CommandLineTest, APictureOfAPageInAFolderNeverReplacesAPageOrScriptWhereI
         SCOPED_TRACE(ToUtf8(c.root));
         Succeed({L"publish", project, folder.File(L"out"), L"--root", folder.File(c.root)});
         EXPECT_NE(ReadFileBytes(folder.File(c.page)).find("<html"), std::string::npos);
-        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), "\xFF\xD8\xFF");
-        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")), "\xFF\xD8\xFE");
-        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\pages-2")), "\xFF\xD8\xFD");
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\index-2.html")), TestPictureBytes(L"tiny.jpg"));
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\jquery-1.12.4.min-2.js")),
+                  TestPictureBytes(L"tiny.png"));
+        EXPECT_EQ(ReadFileBytes(folder.File(CString(c.root) + L"\\pages-2")), TestPictureBytes(L"tiny.gif"));
     }
 }
 
@@ -482,20 +484,20 @@ TEST_F(CommandLineTest, PublishingNeverWritesOverAPictureOfAnotherPage) {
     const CString site = folder.File(L"out");
     CreateDirectoryW(site, nullptr);
     const CString inSite = site + L"\\A.JPG";
-    WriteFileBytes(inSite, "in the site");
+    WriteFileBytes(inSite, TestPictureBytes(L"tiny.png"));
     const CString json = folder.File(L"gallery.json");
     WriteFileBytes(json, nlohmann::json{{"images", {ToUtf8(inSite) + "||||"}}}.dump());
     Succeed({L"page", project, L"add", L"b", L"--folder", L"b", L"--gallery", json});
 
     ExpectRefused({L"publish", project, site}, "a picture of the page 'b'");
-    EXPECT_EQ(ReadFileBytes(inSite), "in the site");
+    EXPECT_EQ(ReadFileBytes(inSite), TestPictureBytes(L"tiny.png"));
     EXPECT_FALSE(FileExists(site + L"\\index.html"));
 
     Succeed({L"page", project, L"remove", L"b", L"--folder", L"b"});
     Succeed({L"images", project, L"add", inSite});
     Succeed({L"publish", project, site});
-    EXPECT_EQ(ReadFileBytes(inSite), "in the site");
-    EXPECT_EQ(ReadFileBytes(site + L"\\a-2.jpg"), "\xFF\xD8\xFF");
+    EXPECT_EQ(ReadFileBytes(inSite), TestPictureBytes(L"tiny.png"));
+    EXPECT_EQ(ReadFileBytes(site + L"\\a-2.jpg"), ReadFileBytes(picture));
 }
 
 TEST_F(CommandLineTest, WebAddressesArePicturesThatCollectLeavesAlone) {
@@ -584,14 +586,33 @@ TEST_F(CommandLineTest, PublishWarnsOfMissingPicturesAndGoesOn) {
                                 ToUtf8(LinuxPath(picture)) + ", " + ToUtf8(LinuxPath(other)) + "\n");
 }
 
+// A file the module cannot read as a picture reaches the site as it is, and
+// a warning names it; the pictures that can be read, with copies or without
+// (too small for them), are not named.
+TEST_F(CommandLineTest, PublishWarnsOfFilesThatAreNotPictures) {
+    const CString broken = folder.File(L"broken.jpg");
+    WriteFileBytes(broken, "not a picture");
+    const CString large = folder.File(L"large.jpg");
+    WriteFileBytes(large, TestPictureBytes(L"landscape.jpg"));
+    Succeed({L"images", project, L"add", broken, large});
+    const HostRun run = RunHost({L"publish", project, folder.File(L"out")});
+    EXPECT_EQ(run.exitCode, 2u);
+    EXPECT_EQ(run.errors,
+              "swhost: warning: 1 picture could not be read as a picture and was published as it is, without its "
+              "size or resized copies: " +
+                  ToUtf8(broken) + "\n");
+    EXPECT_EQ(ReadFileBytes(folder.File(L"out\\broken.jpg")), "not a picture");
+    EXPECT_TRUE(FileExists(folder.File(L"out\\large-h250.jpg")));
+}
+
 // Pictures that are there but do not reach the site: their folder is a
 // file, their copy is held open by another program, their name names no
 // file. Each is named once, and the exit code tells the site is incomplete.
 TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     const CString png = folder.File(L"p.png");
     const CString gif = folder.File(L"g.gif");
-    WriteFileBytes(png, "\x89PNG");
-    WriteFileBytes(gif, "GIF89a");
+    WriteFileBytes(png, TestPictureBytes(L"tiny.png"));
+    WriteFileBytes(gif, TestPictureBytes(L"tiny.gif"));
     const CString noName = folder.File(L"photos\\");
     CreateDirectoryW(noName, nullptr);
     const std::string text = nlohmann::json{
@@ -615,7 +636,7 @@ TEST_F(CommandLineTest, PublishWarnsOfPicturesThatCouldNotBeCopied) {
     DeleteFileW(site + L"\\images\\p.png");
     RemoveDirectoryW(site + L"\\images");
     WriteFileBytes(site + L"\\images", "a file");
-    WriteFileBytes(gif, "GIF89a, changed");
+    ASSERT_TRUE(SetLastWriteTime(gif, FILETIME{0, 0x01E00000}));
     const HANDLE held = CreateFileW(site + L"\\anims\\g.gif", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const HostRun run = RunHost({L"publish", other, site});

@@ -6,6 +6,7 @@
 #include "CStringPrinting.h"
 #include "HostProcess.h"
 #include "FileTree.h"
+#include "PictureFiles.h"
 
 #include <classlib/ModulePath.h>
 
@@ -37,7 +38,7 @@ protected:
     CString path = folder.File(L"site.swp");
     CString picture = folder.File(L"a.jpg");
 
-    void SetUp() override { WriteFileBytes(picture, "\xFF\xD8\xFF"); }
+    void SetUp() override { WriteFileBytes(picture, TestPictureBytes(L"tiny.jpg")); }
 
     // A page holding one real gallery with the picture.
     Page GalleryPage(const CString& name, const CString& pageFolder, int number) {

@@ -3,6 +3,7 @@
 
 #include "CStringPrinting.h"
 #include "FileTree.h"
+#include "PictureFiles.h"
 
 #include <classlib/ModulePath.h>
 
@@ -117,6 +118,22 @@ TEST_F(PublisherTest, PicturesNamedLikeThePublishedFilesTakeFreeNames) {
     for (const char* address : {"\"scripts/jquery.montage.min-2.js\"", "\"scripts/JQUERY-1.12.4.MIN-2.JS\"",
                                 "\"index-2.html\"", "\"about-2.html\"", "\"deeper.html\"", "\"images/a.jpg\""})
         EXPECT_NE(page.find(address), std::string::npos) << address;
+}
+
+// The second gallery's picture is named like the first's resized copy: the
+// galleries name their pictures together, the picture keeps its name and
+// the copy takes another.
+TEST_F(PublisherTest, APictureNamedLikeAnotherGallerysCopyKeepsItsName) {
+    WriteFileBytes(folder.File(L"a.jpg"), TestPictureBytes(L"landscape.jpg"));
+    WriteFileBytes(folder.File(L"other\\a-h250.jpg"), TestPictureBytes(L"tiny.jpg"));
+    AddGallery(1, {0, 0, 960, 600}, {folder.File(L"a.jpg") + L"||||"});
+    AddGallery(2, {0, 620, 960, 1220}, {folder.File(L"other\\a-h250.jpg") + L"||||"});
+    const std::string page = Publish();
+
+    EXPECT_EQ(ReadFileBytes(folder.File(L"site\\images\\a-h250.jpg")), TestPictureBytes(L"tiny.jpg"));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a-h250-2.jpg")));
+    EXPECT_NE(page.find("images/a-h250-2.jpg 375w"), std::string::npos);
+    EXPECT_TRUE(missing.empty() && unpublished.empty());
 }
 
 TEST_F(PublisherTest, TwoGalleriesOnOnePageKeepTheirOwnIdentifiers) {

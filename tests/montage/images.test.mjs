@@ -56,6 +56,24 @@ describe('pictures', { concurrency: true }, () => {
       }));
   }
 
+  // A resized copy of the declared picture, its width rounded: laying the
+  // rows out again for it would move them by a pixel.
+  test('a picture that arrives in its declared shape but for rounding is not laid out again', () =>
+    suite.withPage('rounded copy', async (page) => {
+      const pictures = mixedPictures(14);
+      pictures[3] = { width: 1500, height: 1000, src: '/img/301x200.svg?hold=rounded', declare: true };
+      await suite.open(page, galleryPage({ galleries: [{ width: 800, pictures, startup: 'manual' }] }), { waitUntil: 'domcontentloaded' });
+      await page.evaluate(() => $('#g').montage({ margin: 0, minw: 70, minh: 20, maxh: 250, alternateHeight: true }));
+      await page.waitForFunction(() => Array.from(document.images).filter((img) => !img.complete).length === 1);
+      await waitForQuiet(page);
+      const layouts = (await layoutsOf(page)).length;
+      suite.server.release('rounded');
+      await page.waitForFunction(() => Array.from(document.images).every((img) => img.complete && img.naturalWidth > 0));
+      await waitForQuiet(page);
+      assert.equal((await layoutsOf(page)).length, layouts, 'no layout after the picture arrived');
+      assert.ok(Math.abs((await boxRatio(page, 3)) / 1.5 - 1) < 0.03, 'the declared shape');
+    }));
+
   for (const jquery of [1, 3]) {
     test(`jQuery ${jquery}: imagesLoaded waits for every picture of detached links, loaded or failed`, () =>
       suite.withPage(`imagesLoaded jQuery ${jquery}`, async (page) => {

@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "PictureFiles.h"
 #include "Utf8Text.h"
 #include "OutputFixtures.h"
 #include "CStringPrinting.h"
@@ -7,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // The four fragments compared whole with the pages kept in golden/.
 
@@ -216,6 +219,29 @@ void DuplicateNames(CSitewrightExtension& gallery) {
         AddImage(gallery, file);
 }
 
+// Pictures read from their files: the page gives their sizes and their
+// resized copies, and the montage starts at once.
+void SizedPictures(CSitewrightExtension& gallery) {
+    gallery.imagesPerPage = 2;
+    gallery.captionDisplay = 1;
+    SetPublishTable(gallery, {L"jpg|images"});
+    AddImage(gallery, TestPicturePath(L"landscape.jpg"), L"Land", L"Wide");
+    AddImage(gallery, TestPicturePath(L"sideways.jpg"), L"Upright");
+    AddImage(gallery, TestPicturePath(L"small.png"), L"Small");
+    AddImage(gallery, TestPicturePath(L"landscape.jpg"), L"Again");
+}
+
+// A web address and a file that is no picture among pictures read: the
+// montage waits for those two only.
+void SomeSized(CSitewrightExtension& gallery) {
+    gallery.imagesPerPage = 2;
+    gallery.lightbox = L"(none)";
+    AddImage(gallery, TestPicturePath(L"landscape.jpg"), L"Land");
+    AddImage(gallery, L"http://example.com/web.jpg", L"Web");
+    AddImage(gallery, TestPicturePath(L"broken.jpg"), L"Broken");
+    AddImage(gallery, TestPicturePath(L"small.png"), L"Small");
+}
+
 void NegativePageSize(CSitewrightExtension& gallery) {
     gallery.lightbox = L"(none)";
     gallery.captionDisplay = 1;
@@ -252,6 +278,8 @@ const GalleryCase galleries[] = {
     {"tokens", TokensInTexts, nullptr, nullptr, "tokens.body.html", "tokens.ready.js"},
     {"tokens_own_links", TokensInOwnLinks, nullptr, nullptr, "tokens-own-links.body.html"},
     {"duplicate_names", DuplicateNames, nullptr, nullptr, "duplicate-names.body.html", "duplicate-names.ready.js"},
+    {"sized_pictures", SizedPictures, nullptr, nullptr, "sized.body.html", "sized.ready.js"},
+    {"some_sized", SomeSized, nullptr, nullptr, "some-sized.body.html", "some-sized.ready.js"},
     {"negative_page_size", NegativePageSize, nullptr, "negative-per-page.css", "negative-per-page.body.html",
      "negative-per-page.ready.js"},
 };
@@ -349,6 +377,36 @@ TEST(BodyHtml, WritesStripOptionsOnlyWhenThereAreSome) {
     StripGallery(gallery);
     gallery.lightboxOptions = L"";
     EXPECT_LT(gallery.GetHtml(L"").Find(L"data-strip-group-options"), 0);
+}
+
+// A large window's rows, one more, of 3:2 pictures load at once; the
+// pictures after them load only once the visitor scrolls near them.
+TEST(BodyHtml, LoadsThePicturesBeyondTheFirstScreenLazily) {
+    struct Case {
+        int maxHeight;
+        int alternateHeight;
+        int spacing;
+        std::size_t eager;
+    };
+    // Rows of 400 px: five rows of four. Alternate heights of 100 to 250 px
+    // (the defaults), 175 px on average: eight rows of eight. With a spacing
+    // of 20 px: eight rows of seven.
+    for (const Case c : {Case{400, 0, 0, 20}, Case{250, 1, 0, 64}, Case{250, 1, 20, 56}}) {
+        CSitewrightExtension gallery;
+        gallery.imagesPerPage = 0;
+        gallery.maxHeight = c.maxHeight;
+        gallery.alternateHeight = c.alternateHeight;
+        gallery.spacing = c.spacing;
+        for (int i = 0; i < 70; ++i)
+            AddImage(gallery, TestPicturePath(L"landscape.jpg"));
+        const std::string body = ToUtf8(gallery.GetHtml(L""));
+        std::vector<bool> lazy;
+        for (std::size_t img = body.find("<img"); img != std::string::npos; img = body.find("<img", img + 1))
+            lazy.push_back(body.substr(img, body.find('>', img) - img).find("loading=\"lazy\"") != std::string::npos);
+        ASSERT_EQ(lazy.size(), 70u);
+        for (std::size_t i = 0; i < lazy.size(); ++i)
+            EXPECT_EQ(lazy[i], i >= c.eager) << "picture " << i << " of rows up to " << c.maxHeight << " px";
+    }
 }
 
 TEST(StyleSheet, IsEmptyWithoutCaptionsAndPaging) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 std::wstring PathOf(const CTempFolder& folder, const wchar_t* name) {
@@ -167,3 +171,59 @@ TEST(TileCopyHeights, OneAndTwiceTheRowUnlessTheOriginalServes) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<unsigned char> BytesOf(const PictureInfo& info) {
+    std::vector<unsigned char> bytes(sizeof info);
+    std::memcpy(bytes.data(), &info, sizeof info);
+    return bytes;
+}
+
+void Put(std::vector<unsigned char>& bytes, std::size_t offset, int value) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+}  // namespace
+
+TEST(PictureHeader, StoredInfoComesBackOnlyAsAReadGivesIt) {
+    const CTempFolder folder;
+    const std::wstring path = PathOf(folder, L"oriented.jpg");
+    WriteFileBytes(path.c_str(), WithExifOrientation(JpegBytes(folder, 40, 30), 6, false));
+    const PictureInfo read = ReadPictureInfo(path.c_str());
+    const PictureInfo unreadable = ReadPictureInfo(PathOf(folder, L"missing.jpg").c_str());
+    for (const PictureInfo& info : {read, unreadable}) {
+        PictureInfo restored;
+        ASSERT_TRUE(RestorePictureInfo(BytesOf(info).data(), restored));
+        EXPECT_EQ(restored.readable, info.readable);
+        EXPECT_EQ(restored.width, info.width);
+        EXPECT_EQ(restored.height, info.height);
+        EXPECT_EQ(restored.orientation, info.orientation);
+        EXPECT_EQ(restored.format, info.format);
+    }
+
+    struct Damage {
+        const char* what;
+        void (*apply)(std::vector<unsigned char>&);
+    };
+    const Damage damages[] = {
+        {"a flag that is no bool", [](std::vector<unsigned char>& b) { b[offsetof(PictureInfo, readable)] = 7; }},
+        {"no width", [](std::vector<unsigned char>& b) { Put(b, offsetof(PictureInfo, width), 0); }},
+        {"a negative height", [](std::vector<unsigned char>& b) { Put(b, offsetof(PictureInfo, height), -30); }},
+        {"orientation 9", [](std::vector<unsigned char>& b) { Put(b, offsetof(PictureInfo, orientation), 9); }},
+        {"an unknown format", [](std::vector<unsigned char>& b) { Put(b, offsetof(PictureInfo, format), 3); }},
+        {"unreadable with a size",
+         [](std::vector<unsigned char>& b) {
+             b[offsetof(PictureInfo, readable)] = 0;
+             Put(b, offsetof(PictureInfo, format), static_cast<int>(PictureFormat::Other));
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::vector<unsigned char> bytes = BytesOf(read);
+        damage.apply(bytes);
+        PictureInfo restored = unreadable;
+        EXPECT_FALSE(RestorePictureInfo(bytes.data(), restored));
+        EXPECT_FALSE(restored.readable) << "left as it was";
+    }
+}

@@ -1,4 +1,5 @@
 #include "FileTree.h"
+#include "PictureFiles.h"
 #include "Utf8Text.h"
 #include "LightboxRoot.h"
 #include "CStringPrinting.h"
@@ -8,13 +9,17 @@
 #include "core/SitewrightExtension.h"
 #include "core/Folders.h"
 #include "publish/ResourceFile.h"
+#include "pictures/PictureInfo.h"
 
+#include <classlib/CFileFind.h>
 #include <classlib/ScopedHandle.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <regex>
 #include <string>
 
 namespace {
@@ -132,6 +137,23 @@ void Mark(const CString& path) {
     ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &before.ftLastWriteTime));
 }
 
+void GiveAnotherLastWriteTime(const CString& path) {
+    ASSERT_TRUE(SetLastWriteTime(path, FILETIME{0, 0x01E00000}));
+}
+
+// The names of the folder's files that match the pattern, sorted.
+std::vector<CString> ListFiles(const CString& folder, const wchar_t* pattern) {
+    std::vector<CString> names;
+    CFileFind find;
+    for (BOOL more = find.FindFile(folder + pattern); more;) {
+        more = find.FindNextFile();
+        if (!find.IsDirectory())
+            names.push_back(find.GetFileName());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool IsMarked(const std::string& bytes) {
     return !bytes.empty() && bytes.find_first_not_of('#') == std::string::npos;
 }
@@ -147,11 +169,7 @@ TEST_F(CopyFiles, PublishingAgainCopiesOnlyWhatChanged) {
     Mark(site() + L"magnificpopup\\jquery.lb.js");
     // Same size, another time.
     WriteFileBytes(changed, "CHANGED.jpg");
-    {
-        const FILETIME other{0, 0x01E00000};
-        const CKernelHandle file(CreateFileW(changed, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        ASSERT_TRUE(SetFileTime(file.Get(), nullptr, nullptr, &other));
-    }
+    GiveAnotherLastWriteTime(changed);
 
     gallery.CopyFiles(site(), L"");
 
@@ -242,6 +260,167 @@ TEST_F(CopyFiles, CreatesTheFolderOfAMissingPackage) {
     gallery.lightbox = L"ghost";
     gallery.CopyFiles(site(), L"");
     EXPECT_TRUE(FolderExists(site() + L"ghost"));
+}
+
+// The resized copies of the pictures, beside them.
+class TileCopies : public CopyFiles {
+protected:
+    // A copy of one of the test pictures among the sources.
+    CString AddPicture(const wchar_t* name, const wchar_t* as) {
+        const CString path = sources.Path() + as;
+        const std::string bytes = TestPictureBytes(name);
+        EXPECT_FALSE(bytes.empty()) << ToUtf8(name);
+        WriteFileBytes(path, bytes);
+        AddImage(path);
+        return path;
+    }
+
+    // Width and height of a published picture as shown, 0 x 0 when it is none.
+    std::pair<int, int> SizeOf(const wchar_t* relativePath) const {
+        const PictureInfo info = ReadPictureInfo(site() + relativePath);
+        return {info.width, info.height};
+    }
+
+    // The addresses the page gives the browser to choose from.
+    std::vector<std::string> Candidates() {
+        const std::string body = ToUtf8(gallery.GetHtml(L""));
+        std::vector<std::string> addresses;
+        const std::regex srcset("srcset=\"([^\"]*)\"");
+        for (auto match = std::sregex_iterator(body.begin(), body.end(), srcset); match != std::sregex_iterator();
+             ++match) {
+            const std::string candidates = (*match)[1];
+            const std::regex address("([^ ,]+) [0-9]+w");
+            for (auto one = std::sregex_iterator(candidates.begin(), candidates.end(), address);
+                 one != std::sregex_iterator(); ++one)
+                addresses.push_back((*one)[1]);
+        }
+        return addresses;
+    }
+};
+
+TEST_F(TileCopies, AreWrittenBesideThePicturesUnderNamesNoPictureHas) {
+    SetTable({L"jpg|images"});
+    AddPicture(L"landscape.jpg", L"landscape.jpg");
+    // Named like the landscape's first copy: it keeps its name.
+    AddImage(AddSource(L"landscape-h250.jpg"));
+    AddPicture(L"sideways.jpg", L"sideways.jpg");
+    AddPicture(L"small.png", L"small.png");
+    AddPicture(L"landscape.jpg", L"other\\landscape.jpg");
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(Published(L"images\\landscape.jpg"), ReadFileBytes(sources.Path() + L"landscape.jpg"));
+    EXPECT_EQ(Published(L"images\\landscape-h250.jpg"), "landscape-h250.jpg");
+    EXPECT_EQ(SizeOf(L"images\\landscape-h250-2.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"images\\landscape-h500.jpg"), std::make_pair(750, 500));
+    // Turned upright: the copy holds the portrait as shown.
+    EXPECT_EQ(SizeOf(L"images\\sideways-h250.jpg"), std::make_pair(167, 250));
+    EXPECT_EQ(SizeOf(L"images\\sideways-h500.jpg"), std::make_pair(333, 500));
+    EXPECT_EQ(ReadPictureInfo(site() + L"images\\sideways-h500.jpg").orientation, 1);
+    EXPECT_EQ(SizeOf(L"images\\landscape-2-h250.jpg"), std::make_pair(375, 250));
+    // Too small for copies: the original serves every tile.
+    EXPECT_EQ(Published(L"small.png"), ReadFileBytes(sources.Path() + L"small.png"));
+    EXPECT_EQ(ListFiles(site(), L"small*"), std::vector<CString>{L"small.png"});
+
+    // The page offers what was written.
+    const std::vector<std::string> candidates = Candidates();
+    EXPECT_EQ(candidates.size(), 6u);
+    for (const std::string& address : candidates) {
+        CString file = FromUtf8(address.c_str());
+        file.Replace(L'/', L'\\');
+        EXPECT_TRUE(FileExists(site() + file)) << address;
+    }
+}
+
+TEST_F(TileCopies, AreMadeAgainOnlyWhenTheirSourceChanged) {
+    const CString changed = AddPicture(L"landscape.jpg", L"changed.jpg");
+    AddPicture(L"landscape.jpg", L"same.jpg");
+    gallery.CopyFiles(site(), L"");
+    for (const wchar_t* copy : {L"changed-h250.jpg", L"changed-h500.jpg", L"same-h250.jpg", L"same-h500.jpg"})
+        Mark(site() + copy);
+    GiveAnotherLastWriteTime(changed);
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_TRUE(IsMarked(Published(L"same-h250.jpg")));
+    EXPECT_TRUE(IsMarked(Published(L"same-h500.jpg")));
+    EXPECT_EQ(SizeOf(L"changed-h250.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"changed-h500.jpg"), std::make_pair(750, 500));
+
+    // A copy that went missing is made again, with its sibling.
+    DeleteFileW(site() + L"same-h250.jpg");
+    gallery.CopyFiles(site(), L"");
+    EXPECT_EQ(SizeOf(L"same-h250.jpg"), std::make_pair(375, 250));
+}
+
+// Read again when it changed since the page was written: another picture
+// under the same name gives copies of its own shape.
+TEST_F(TileCopies, OfAReplacedPictureHaveItsShape) {
+    const CString picture = AddPicture(L"landscape.jpg", L"p.jpg");
+    gallery.GetDocumentReadyScript();
+    gallery.CopyFiles(site(), L"");
+    WriteFileBytes(picture, TestPictureBytes(L"sideways.jpg"));
+    GiveAnotherLastWriteTime(picture);
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(SizeOf(L"p-h250.jpg"), std::make_pair(167, 250));
+    EXPECT_EQ(SizeOf(L"p-h500.jpg"), std::make_pair(333, 500));
+}
+
+// A picture that already lies where it is published stays as it is; its
+// copies are made beside it, under the names the page gives them.
+TEST_F(TileCopies, OfAPictureInItsPlaceAreMadeBesideIt) {
+    const CString inPlace = site() + L"landscape.jpg";
+    WriteFileBytes(inPlace, TestPictureBytes(L"landscape.jpg"));
+    AddImage(inPlace);
+    gallery.GetHtml(site());
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(Published(L"landscape.jpg"), TestPictureBytes(L"landscape.jpg"));
+    EXPECT_EQ(SizeOf(L"landscape-h250.jpg"), std::make_pair(375, 250));
+    for (const std::string& address : Candidates())
+        EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
+}
+
+// Galleries of one page land in one folder: every picture of the page is
+// named before any copy, so a later gallery's picture named like an earlier
+// one's copy keeps its name, and the copy takes another.
+TEST_F(TileCopies, OfGalleriesOfOnePageTakeNoNameOfTheirPictures) {
+    const wchar_t* const page = L"<site><page name=\"P\" url=\"./p.html\" objects=\"4 2\"/></site>";
+    gallery.SetID(4);
+    gallery.SetSiteStructure(page);
+    AddPicture(L"landscape.jpg", L"a.jpg");
+    CSitewrightExtension second;
+    second.SetID(2);
+    second.SetSiteStructure(page);
+    const CString named = sources.Path() + L"other\\a-h250.jpg";
+    WriteFileBytes(named, "named like a copy");
+    second.images.Add(ImageEntry{named, L"", L"", L"", L""}.Join());
+
+    for (CSitewrightExtension* each : {&gallery, &second}) {
+        each->GetHtml(site());
+        each->GetDocumentReadyScript();
+        each->CopyFiles(site(), L"");
+    }
+
+    EXPECT_EQ(Published(L"a-h250.jpg"), "named like a copy");
+    EXPECT_EQ(SizeOf(L"a-h250-2.jpg"), std::make_pair(375, 250));
+    for (const std::string& address : Candidates())
+        EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
+    EXPECT_NE(ToUtf8(gallery.GetHtml(site())).find("a-h250-2.jpg 375w"), std::string::npos);
+}
+
+TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
+    AddPicture(L"broken.jpg", L"broken.jpg");
+    AddImage(AddSource(L"text.png"));
+
+    gallery.CopyFiles(site(), L"");
+
+    EXPECT_EQ(Published(L"broken.jpg"), ReadFileBytes(sources.Path() + L"broken.jpg"));
+    EXPECT_EQ(Published(L"text.png"), "text.png");
+    EXPECT_EQ(ListFiles(site(), L"*-h*"), std::vector<CString>{});
+    EXPECT_EQ(gallery.GetHtml(L"").Find(L"width="), -1);
 }
 
 TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere) {

@@ -3,6 +3,7 @@
 #include <classlib/CFile.h>
 #include <classlib/CFileException.h>
 #include <classlib/CFileFind.h>
+#include <classlib/ScopedHandle.h>
 
 #include <windows.h>
 
@@ -38,6 +39,11 @@ std::string ReadFileBytes(const CString& path) {
     std::string bytes(static_cast<std::size_t>(file.GetLength()), '\0');
     bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
     return bytes;
+}
+
+bool SetLastWriteTime(const CString& path, FILETIME lastWrite) {
+    const CKernelHandle file(CreateFileW(path, FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    return file && SetFileTime(file.Get(), nullptr, nullptr, &lastWrite);
 }
 
 bool FileExists(const CString& path) {

@@ -19,6 +19,9 @@ inline void WriteFileBytes(const CString& path, const std::vector<BYTE>& bytes) 
 // The whole file; empty when it cannot be read.
 std::string ReadFileBytes(const CString& path);
 bool FileExists(const CString& path);
+// Gives the file another last-write time, as an edit would, keeping its
+// bytes; false when it cannot.
+bool SetLastWriteTime(const CString& path, FILETIME lastWrite);
 bool FolderExists(const CString& path);
 // Removes the folder with everything inside it; a missing folder is fine.
 void RemoveTree(const CString& folder);

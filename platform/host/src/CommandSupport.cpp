@@ -108,9 +108,16 @@ PublishedSite PublishShowingProgress(Project& project, const CString& siteFolder
     if (!site.unpublishedPictures.empty())
         WriteErrorLine(L"swhost: warning: " +
                        DescribeUnpublishedPictures(PathsForDisplay(site.unpublishedPictures, linuxForm)));
+    if (!site.unreadablePictures.empty())
+        WriteErrorLine(L"swhost: warning: " +
+                       DescribeUnreadablePictures(PathsForDisplay(site.unreadablePictures, linuxForm)));
     if (!site.missingFiles.empty())
         WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(PathsForDisplay(site.missingFiles, linuxForm)));
     return site;
+}
+
+int PublishedExitCode(const PublishedSite& site) {
+    return site.Complete() && site.unreadablePictures.empty() ? 0 : incompleteSiteExitCode;
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {

@@ -43,10 +43,13 @@ bool ApplyFolderOptions(const CommandArguments& args, Project& project);
 
 // Publishes the project (PublishProject) with its progress on a terminal,
 // wiped before the function returns or raises, then warns on stderr of the
-// pictures that were missing or not copied (in Linux form when asked);
-// returns what was published.
+// pictures that were missing, not copied or unreadable and of the files
+// not in the site (in Linux form when asked); returns what was published.
 PublishedSite PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
                                      const HostApplication& application);
+// The exit code of a command that published the site: incompleteSiteExitCode
+// when pictures or files did not reach it, or reached it unreadable.
+int PublishedExitCode(const PublishedSite& site);
 
 // Raises HostError for bytes that are not JSON.
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);

@@ -60,5 +60,5 @@ int RunDemoCommand(std::span<const CString> words, HostContext& host) {
     WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
     for (const CString& page : published.pages)
         WriteOutputLine(PathForDisplay(page, linuxForm));
-    return published.Complete() ? 0 : incompleteSiteExitCode;
+    return PublishedExitCode(published);
 }

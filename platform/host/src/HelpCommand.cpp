@@ -52,8 +52,10 @@ Usage:
       relative to N's page, in the "./" or "../" form.
   swhost publish PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]
       Publishes every page into OUTDIR and prints the pages' paths. Folder options given
-      are kept in the project for the next publishing. Pictures that are missing or could
-      not be copied into the site are named in a warning, and the exit code is then 2.
+      are kept in the project for the next publishing. Pictures that are missing, could
+      not be copied into the site, or could not be read as pictures (published as they
+      are, without sizes or resized copies) are named in a warning, and the exit code is
+      then 2.
   swhost preview PROJECT OUT.bmp [--object N] [--size WxH]
       Paints the object's placeholder as the editor shows it (white background) into a
       24-bit BMP and prints its path. The size defaults to the object's rectangle, or

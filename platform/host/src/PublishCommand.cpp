@@ -21,5 +21,5 @@ int RunPublishCommand(std::span<const CString> words, HostContext& host) {
         session.Save();
     for (const CString& page : published.pages)
         WriteOutputLine(PathForDisplay(page, linuxForm));
-    return published.Complete() ? 0 : incompleteSiteExitCode;
+    return PublishedExitCode(published);
 }

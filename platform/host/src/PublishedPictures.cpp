@@ -4,6 +4,8 @@
 #include "ImageFiles.h"
 #include "PathForms.h"
 
+#include "pictures/PictureInfo.h"
+
 #include <classlib/CFileFind.h>
 #include <classlib/FileNameCase.h>
 
@@ -16,6 +18,7 @@
 #include <set>
 #include <system_error>
 #include <thread>
+#include <cwctype>
 
 namespace {
 
@@ -53,16 +56,33 @@ private:
     std::map<CString, Listing> m_listings;  // by FileNameKey of the folder
 };
 
-// The numbered forms are given in order from 2: the first one that is not
-// there ends the search.
-bool HoldsCopy(const FolderListings::Listing& listing, const CString& name, const Stamp& source) {
+// The name in the listing that holds a copy of the source: the picture's
+// name or, when that was taken, one of its numbered forms, given in order
+// from 2 (the first one that is not there ends the search).
+std::optional<CString> CopyName(const FolderListings::Listing& listing, const CString& name, const Stamp& source) {
     for (int number = 1;; ++number) {
         const auto copy = listing.find(FileNameKey(number == 1 ? name : NumberedFileName(name, number)));
         if (copy == listing.end() && number > 1)
-            return false;
+            return std::nullopt;
         if (copy != listing.end() && copy->second == source)
+            return copy->first;
+    }
+}
+
+// Whether the listing holds a resized copy that the module made of the
+// picture published under the name (a FileNameKey, as the listing's):
+// "stem-h250.ext", or a numbered form of it.
+bool HoldsTileCopy(const FolderListings::Listing& listing, const CString& name) {
+    const int dot = name.ReverseFind(L'.');
+    const CString extension = dot < 0 ? CString() : name.Mid(dot);
+    const CString prefix = (dot < 0 ? name : name.Left(dot)) + FileNameKey(L"-h");
+    for (auto copy = listing.lower_bound(prefix);
+         copy != listing.end() && copy->first.Left(prefix.GetLength()) == prefix; ++copy) {
+        const CString rest = copy->first.Mid(prefix.GetLength());
+        if (!rest.IsEmpty() && iswdigit(rest[0]) && rest.Right(extension.GetLength()) == extension)
             return true;
     }
+    return false;
 }
 
 // The source as a file: nothing when it is not there, a null stamp for a
@@ -161,8 +181,16 @@ PictureCheck CheckPublishedPictures(const Project& project, const CString& siteF
             continue;
         }
         const CString name = FileNamePart(place.file);
-        if (!*source || !IsPlainFileName(name) || !HoldsCopy(listings.Of(place.folder), name, **source)) {
+        const FolderListings::Listing& listing = listings.Of(place.folder);
+        const std::optional<CString> published =
+            *source && IsPlainFileName(name) ? CopyName(listing, name, **source) : std::nullopt;
+        if (!published) {
             check.unpublished.push_back(place.file);
+            reported.insert(place.key);
+        } else if (!HoldsTileCopy(listing, *published) && !ReadPictureInfo(place.file).readable) {
+            // A picture without resized copies is small, or not one the
+            // module could read: only these are opened here.
+            check.unreadable.push_back(place.file);
             reported.insert(place.key);
         }
     }

@@ -23,6 +23,10 @@ struct PictureCheck {
     // "stem-2.ext", "stem-3.ext", ... A name that names no file never
     // arrives.
     std::vector<CString> unpublished;
+    // Published, but not as a picture the module could read (damaged, not
+    // a picture, a format it does not know): as it is, without its size in
+    // the page or resized copies for its tile.
+    std::vector<CString> unreadable;
 };
 
 // After every page is published below siteFolder (with its trailing

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cwctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -113,9 +114,24 @@ private:
     PageMap m_names;  // FileNameKey of a backslash and the file name: the first page of that name
 };
 
-// Whether two objects of the page hold different pictures of one file name:
-// the objects then name their pictures together, which the site structure
-// lets them do.
+// The name of the picture whose resized copy the module would name like
+// this picture ("stem.ext" for "stem-h250.ext"), as a FileNameKey; empty
+// for a name of no such form.
+CString NamedLikeACopyOf(const CString& nameKey) {
+    const int dot = nameKey.ReverseFind(L'.');
+    const CString stem = dot < 0 ? nameKey : nameKey.Left(dot);
+    const int mark = stem.ReverseFind(L'-');
+    if (mark < 1 || mark + 2 >= stem.GetLength() || stem.Mid(mark + 1, 1) != FileNameKey(L"h"))
+        return {};
+    for (int i = mark + 2; i < stem.GetLength(); ++i)
+        if (!iswdigit(stem[i]))
+            return {};
+    return stem.Left(mark) + (dot < 0 ? CString() : nameKey.Mid(dot));
+}
+
+// Whether two objects of the page hold different pictures of one file name,
+// or one holds a picture named like another's resized copy: the objects
+// then name their pictures together, which the site structure lets them do.
 bool ObjectsShareAPictureName(const Page& page) {
     if (page.objects.size() < 2)
         return false;
@@ -131,6 +147,12 @@ bool ObjectsShareAPictureName(const Page& page) {
             if (!added && known->second.object != i && known->second.source != source)
                 return true;
         }
+    }
+    for (const auto& [name, holder] : byName) {
+        const CString original = NamedLikeACopyOf(name);
+        const auto copied = original.IsEmpty() ? byName.end() : byName.find(original);
+        if (copied != byName.end() && copied->second.object != holder.object)
+            return true;
     }
     return false;
 }
@@ -234,6 +256,7 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     PictureCheck check = CheckPublishedPictures(project, folder);
     site.missingPictures = std::move(check.missing);
     site.unpublishedPictures = std::move(check.unpublished);
+    site.unreadablePictures = std::move(check.unreadable);
     site.missingFiles = included.Missing();
     return site;
 }
@@ -253,6 +276,14 @@ CString DescribePictures(const std::vector<CString>& pictures, const wchar_t* on
 CString DescribeMissingPictures(const std::vector<CString>& missing) {
     return DescribePictures(missing, L"%d picture is missing and was not published: ",
                             L"%d pictures are missing and were not published: ");
+}
+
+CString DescribeUnreadablePictures(const std::vector<CString>& unreadable) {
+    return DescribePictures(unreadable,
+                            L"%d picture could not be read as a picture and was published as it is, "
+                            L"without its size or resized copies: ",
+                            L"%d pictures could not be read as pictures and were published as they are, "
+                            L"without their sizes or resized copies: ");
 }
 
 CString DescribeMissingFiles(const std::vector<CString>& missing) {

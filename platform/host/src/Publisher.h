@@ -28,6 +28,9 @@ struct PublishedSite {
     std::vector<CString> missingPictures;
     // Each local picture that was there but did not reach the site, once.
     std::vector<CString> unpublishedPictures;
+    // Each local picture that reached the site as a file the module could
+    // not read as a picture, once.
+    std::vector<CString> unreadablePictures;
     // Each script, style sheet or lightbox file a page needs that is not in
     // the site, once, by full path.
     std::vector<CString> missingFiles;
@@ -49,3 +52,5 @@ CString DescribeMissingPictures(const std::vector<CString>& missing);
 CString DescribeUnpublishedPictures(const std::vector<CString>& unpublished);
 // The same about the other files the pages need.
 CString DescribeMissingFiles(const std::vector<CString>& missing);
+// The same about the pictures published as files the module could not read.
+CString DescribeUnreadablePictures(const std::vector<CString>& unreadable);

@@ -2,6 +2,7 @@
 // told apart on a screenshot by their colours.
 
 import { execFile } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 
@@ -31,4 +32,31 @@ export async function makePictures(folder, count, { sizes = SIZES, prefix = 'p' 
     }),
   );
   return files;
+}
+
+// An EXIF segment holding one entry, the orientation (tag 0x0112, a SHORT),
+// big-endian, as a camera writes it.
+function orientationSegment(orientation) {
+  const tiff = Buffer.from([
+    0x4d, 0x4d, 0x00, 0x2a, 0x00, 0x00, 0x00, 0x08, // header, first IFD at 8
+    0x00, 0x01, // one entry
+    0x01, 0x12, 0x00, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00, orientation, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, // no next IFD
+  ]);
+  const body = Buffer.concat([Buffer.from('Exif\0\0', 'latin1'), tiff]);
+  const length = Buffer.alloc(2);
+  length.writeUInt16BE(body.length + 2);
+  return Buffer.concat([Buffer.from([0xff, 0xe1]), length, body]);
+}
+
+// A portrait stored sideways, as a camera held upright stores it: the file's
+// pixels are a landscape, red on the left and blue on the right, and its EXIF
+// orientation 6 turns it a quarter clockwise, so it shows red at the top and
+// blue at the bottom, width x height as shown.
+export async function makeSidewaysPortrait(file, width, height) {
+  await run(convert, ['-size', `${height / 2}x${width}`, 'xc:#ff0000', '-size', `${height / 2}x${width}`, 'xc:#0000ff',
+    '+append', '-strip', '-quality', '90', file]);
+  const jpeg = readFileSync(file);
+  writeFileSync(file, Buffer.concat([jpeg.subarray(0, 2), orientationSegment(6), jpeg.subarray(2)]));
+  return file;
 }

@@ -15,9 +15,12 @@ const TYPES = {
   '.svg': 'image/svg+xml',
 };
 
-export async function serveFolder(root) {
+// hold(name), when given, may return a promise: the file of that address
+// (as "/site/a.jpg") is sent once it settles, as a slow line would send it.
+export async function serveFolder(root, { hold } = {}) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    await hold?.(name);
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/FileStamp.h"
+#include "core/PictureInfoStore.h"
+#include "core/WorkThreads.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// What was read from the headers of picture files, kept while each file keeps
+// its size and last-write time. The page's body, its start-up script and
+// publishing all need every picture's size; without the cache each of them
+// would open every picture again. Info is what Read returns, and Read fills
+// in the reason when it fails; both come from the library that reads
+// pictures, which this folder does not link. The cache lasts between runs
+// of the host in a store of the user's (see PictureInfoStore.h); Restore
+// takes an Info back from its stored bytes and refuses bytes that no Read
+// gives, as the store is a file that may be damaged.
+template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error),
+          bool (*Restore)(const unsigned char* bytes, Info& info)>
+class CPictureInfoCache {
+    static_assert(std::is_trivially_copyable_v<Info>, "the store keeps Info as its bytes");
+
+public:
+    struct Entry {
+        // The file's when info was read.
+        FileStamp stamp;
+        Info info{};
+        // Why the file could not be read as a picture; empty when it could.
+        std::wstring error;
+    };
+
+    // The module's one cache: every gallery and every fragment share it.
+    static CPictureInfoCache& Shared() {
+        static CPictureInfoCache cache;
+        return cache;
+    }
+
+    // Brings the entries of the files up to date: their stamps are asked
+    // for, and the headers of the files not read with their current stamp
+    // are read, both on a few threads, as each waits on the system and they
+    // overlap well. The store is loaded the first time a header would be
+    // read. Called on the host's thread, as every operation of the module.
+    void Update(const std::vector<std::wstring_view>& files) {
+        std::vector<std::pair<const std::wstring, Known>*> entries;
+        entries.reserve(files.size());
+        for (const std::wstring_view file : files)
+            entries.push_back(&*m_known.try_emplace(std::wstring(file)).first);
+        std::vector<FileStamp> stamps(entries.size());
+        std::vector<char> present(entries.size());
+        constexpr std::size_t stampsPerThread = 64;
+        ForEachOnThreads(entries.size(), ThreadsFor(entries.size(), stampsPerThread), [&] {
+            return [&](std::size_t i) { present[i] = ReadFileStamp(entries[i]->first.c_str(), stamps[i]); };
+        });
+        const auto current = [&](std::size_t i) {
+            const Known& known = entries[i]->second;
+            return known.read && known.entry.stamp == stamps[i];
+        };
+        std::vector<std::size_t> stale;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            Known& known = entries[i]->second;
+            known.present = present[i] != 0;
+            known.seen = known.seen || known.present;
+            if (!known.present)
+                known.read = false;
+            else if (!current(i))
+                stale.push_back(i);
+        }
+        if (!stale.empty() && !m_loaded)
+            Load();
+        std::vector<std::pair<const std::wstring, Known>*> unread;
+        for (const std::size_t i : stale) {
+            if (current(i))
+                continue;
+            Known& known = entries[i]->second;
+            known.entry.stamp = stamps[i];
+            known.read = true;
+            unread.push_back(entries[i]);
+        }
+        // Each thread fills entries of its own; the table does not change
+        // meanwhile.
+        constexpr std::size_t headersPerThread = 16;
+        ForEachOnThreads(unread.size(), ThreadsFor(unread.size(), headersPerThread), [&] {
+            return [&](std::size_t i) {
+                auto& [path, known] = *unread[i];
+                known.entry.error.clear();
+                known.entry.info = Read(path.c_str(), &known.entry.error);
+            };
+        });
+        if (!unread.empty())
+            Save();
+    }
+
+    // The entry of a file that the last Update was given; null for a file
+    // that is not there.
+    const Entry* Find(std::wstring_view file) const {
+        const auto known = m_known.find(std::wstring(file));
+        return known == m_known.end() || !known->second.present ? nullptr : &known->second.entry;
+    }
+
+private:
+    struct Known {
+        bool present = false;
+        // Whether the file was there at an Update of this run: the store
+        // keeps only those, so that it holds what the last run used.
+        bool seen = false;
+        // Whether entry was read with stamp.
+        bool read = false;
+        Entry entry;
+    };
+
+    // Under Wine more than four threads gain little.
+    static std::size_t ThreadsFor(std::size_t files, std::size_t perThread) {
+        constexpr std::size_t most = 4;
+        return std::min<std::size_t>(most, std::max<std::size_t>(1, files / perThread));
+    }
+
+    void Load() {
+        m_loaded = true;
+        for (StoredPictureInfo& record : LoadPictureInfoStore(sizeof(Info))) {
+            Info info{};
+            if (!Restore(record.info.data(), info))
+                continue;
+            Known& known = m_known[std::move(record.path)];
+            known.entry.stamp = record.stamp;
+            known.read = true;
+            known.entry.info = info;
+            known.entry.error = std::move(record.error);
+        }
+    }
+
+    // Every file of this run read, but those found gone.
+    void Save() const {
+        std::vector<StoredPictureInfo> records;
+        for (const auto& [path, known] : m_known) {
+            if (!known.read || !known.seen)
+                continue;
+            StoredPictureInfo& record = records.emplace_back();
+            record.path = path;
+            record.stamp = known.entry.stamp;
+            record.info.resize(sizeof(Info));
+            std::memcpy(record.info.data(), &known.entry.info, sizeof(Info));
+            record.error = known.entry.error;
+        }
+        SavePictureInfoStore(records, sizeof(Info));
+    }
+
+    bool m_loaded = false;
+    std::unordered_map<std::wstring, Known> m_known;
+};
