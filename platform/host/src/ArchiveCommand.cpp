@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const wchar_t* usage = L"export PROJECT [--object N] FILE | import PROJECT --object N FILE";
-
 // The stored gallery's texts reach pages like any typed in.
 void CheckImported(ISitewrightExtension& object, const CString& moduleFileName) {
     if (moduleFileName.CompareNoCase(galleryModule) == 0)
@@ -41,7 +39,7 @@ void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostCon
 
 int RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"archive", words, {{L"object", OptionValues::one}});
-    args.ExpectPositional(3, 3, usage);
+    args.ExpectPositional(3, 3);
     const CString& action = args.Positional()[0];
     const CString file = FullWindowsPath(args.Positional()[2]);
     // Only an import changes the project.
@@ -60,7 +58,7 @@ int RunArchiveCommand(std::span<const CString> words, HostContext& host) {
         session.Save();
         WriteOutputLine(L"imported " + args.Positional()[2] + L" as gallery " + number);
     } else {
-        throw HostError(L"usage: swhost archive " + CString(usage));
+        throw args.UsageError();
     }
     return 0;
 }

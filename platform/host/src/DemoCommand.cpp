@@ -47,7 +47,7 @@ CString DocumentsFolder() {
 
 int RunDemoCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"demo", words, {});
-    args.ExpectPositional(0, 1, L"[OUTDIR]");
+    args.ExpectPositional(0, 1);
     const bool given = !args.Positional().empty();
     const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);
     const CString site =

@@ -12,7 +12,7 @@
 // object comes back with other contents, so Cancel leaves the file alone.
 int RunEditCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"edit", words, {{L"object", OptionValues::one}});
-    args.ExpectPositional(1, 1, L"PROJECT [--object N]");
+    args.ExpectPositional(1, 1);
     const CString& given = args.Positional()[0];
     // Held while the user edits: another command that would change the
     // project meanwhile is told so rather than overwritten.

@@ -14,8 +14,7 @@ int RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
                                  {L"folders", OptionValues::one},
                                  {L"shared", OptionValues::one},
                                  {L"root", OptionValues::one}});
-    args.ExpectPositional(1, 1,
-                          L"PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
+    args.ExpectPositional(1, 1);
     if (args.Has(L"id") && !IsHtmlId(args.Value(L"id")))
         throw HostError(L"bad identifier '" + args.Value(L"id") + L"': letters, digits and underscores only");
     // The folder options hold for this listing only: nothing is saved.

@@ -98,15 +98,13 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
 }  // namespace
 
 int RunImagesCommand(std::span<const CString> words, HostContext& host) {
-    constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... [--title TEXT] [--description TEXT] "
-                                     L"[--link ADDRESS] [--target WINDOW] | remove N|FILE | clear | list | collect DIR";
     const CommandArguments args(L"images", words,
                                 {{L"object", OptionValues::one},
                                  {L"title", OptionValues::one},
                                  {L"description", OptionValues::one},
                                  {L"link", OptionValues::one},
                                  {L"target", OptionValues::one}});
-    args.ExpectPositional(2, SIZE_MAX, usage);
+    args.ExpectPositional(2, SIZE_MAX);
     const CString& action = args.Positional()[1];
     if (Described(args) && action != L"add")
         throw HostError(L"--title, --description, --link and --target belong to 'images add'");
@@ -116,7 +114,7 @@ int RunImagesCommand(std::span<const CString> words, HostContext& host) {
                            host.modules);
     PageObject& placed = session.Contents().ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
-        args.ExpectPositional(3, 3, usage);
+        args.ExpectPositional(3, 3);
         const CollectedPictures collected = CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
         session.Save();
         WriteOutputLine(L"collected " + PictureCount(collected.inFolder) + L" in " + args.Positional()[2]);
@@ -133,7 +131,7 @@ int RunImagesCommand(std::span<const CString> words, HostContext& host) {
     GalleryRecord gallery = ReadGallery(*placed.object);
 
     if (action == L"list") {
-        args.ExpectPositional(2, 2, usage);
+        args.ExpectPositional(2, 2);
         nlohmann::ordered_json images = nlohmann::ordered_json::array();
         for (const CString& entry : gallery.images)
             images.push_back(ToUtf8(entry));
@@ -142,18 +140,18 @@ int RunImagesCommand(std::span<const CString> words, HostContext& host) {
     }
     CString summary;
     if (action == L"clear") {
-        args.ExpectPositional(2, 2, usage);
+        args.ExpectPositional(2, 2);
         summary = L"removed " + PictureCount(gallery.images.size());
         gallery.images.clear();
     } else if (action == L"remove") {
-        args.ExpectPositional(3, 3, usage);
+        args.ExpectPositional(3, 3);
         summary = RemovePicture(gallery, args.Positional()[2], CameInLinuxForm(args.Positional()[0]));
     } else if (action == L"add") {
-        args.ExpectPositional(3, SIZE_MAX, usage);
+        args.ExpectPositional(3, SIZE_MAX);
         const std::vector<CString> given(args.Positional().begin() + 2, args.Positional().end());
         summary = AddPictures(gallery, ImageEntriesFor(given), args);
     } else {
-        throw HostError(L"usage: swhost images " + CString(usage));
+        throw args.UsageError();
     }
     StoreGallery(placed, gallery);
     session.Save();

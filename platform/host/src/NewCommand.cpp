@@ -6,7 +6,7 @@
 
 int RunNewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"new", words, {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}});
-    args.ExpectPositional(1, 1, L"PROJECT [--gallery FILE.json] [--images FILE|DIR ...]");
+    args.ExpectPositional(1, 1);
     ProjectSession session(args.Positional()[0], ProjectSession::Purpose::creation, host.modules);
     Project& project = session.Contents();
     project = OneGalleryProject(L"Home", {}, host);

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr const wchar_t* usage =
-    L"PROJECT add NAME [--title TEXT] [--folder DIR] [--gallery FILE.json] | gallery NAME [--folder DIR] "
-    L"[--gallery FILE.json] | remove NAME [--folder DIR] | list [--object N]";
-
 // The --folder option in the project's form: parts joined by backslashes.
 CString FolderOption(const CommandArguments& args) {
     CString folder = args.Value(L"folder");
@@ -99,7 +95,7 @@ int RunPageCommand(std::span<const CString> words, HostContext& host) {
                                  {L"folder", OptionValues::one},
                                  {L"gallery", OptionValues::one},
                                  {L"object", OptionValues::one}});
-    args.ExpectPositional(2, 3, usage);
+    args.ExpectPositional(2, 3);
     const CString& action = args.Positional()[1];
     ProjectSession session(args.Positional()[0],
                            action == L"list" ? ProjectSession::Purpose::reading : ProjectSession::Purpose::change,
@@ -107,12 +103,12 @@ int RunPageCommand(std::span<const CString> words, HostContext& host) {
     Project& project = session.Contents();
 
     if (action == L"list") {
-        args.ExpectPositional(2, 2, usage);
+        args.ExpectPositional(2, 2);
         PrintJson(PagesToJson(project, args.Has(L"object") ? &project.PageHolding(project.ObjectAt(args.ObjectIndex()))
                                                            : nullptr));
         return 0;
     }
-    args.ExpectPositional(3, 3, usage);
+    args.ExpectPositional(3, 3);
     const CString& name = args.Positional()[2];
     const CString folder = FolderOption(args);
     CString line;
@@ -138,7 +134,7 @@ int RunPageCommand(std::span<const CString> words, HostContext& host) {
         line = L"removed page " + PageShown(*removed);
         std::erase_if(project.pages, [removed](const Page& page) { return &page == removed; });
     } else {
-        throw HostError(L"usage: swhost page " + CString(usage));
+        throw args.UsageError();
     }
     session.Save();
     WriteOutputLine(line);

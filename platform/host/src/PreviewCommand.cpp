@@ -52,7 +52,7 @@ SIZE PreviewSize(const CommandArguments& args, const RECT& stored) {
 // background, then whatever the object paints into its rectangle.
 int RunPreviewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"preview", words, {{L"object", OptionValues::one}, {L"size", OptionValues::one}});
-    args.ExpectPositional(2, 2, L"PROJECT OUT.bmp [--object N] [--size WxH]");
+    args.ExpectPositional(2, 2);
     const CString& given = args.Positional()[1];
     const CString output = FullWindowsPath(given);
     ProjectSession session(args.Positional()[0], ProjectSession::Purpose::reading, host.modules);

@@ -7,7 +7,7 @@ int RunPublishCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(
         L"publish", words,
         {{L"folders", OptionValues::one}, {L"shared", OptionValues::one}, {L"root", OptionValues::one}});
-    args.ExpectPositional(2, 2, L"PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
+    args.ExpectPositional(2, 2);
     const CString& siteGiven = args.Positional()[1];
     // Folder options given here become the project's publish settings.
     ProjectSession session(

@@ -10,7 +10,7 @@
 
 int RunSetCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"set", words, {{L"object", OptionValues::one}});
-    args.ExpectPositional(2, SIZE_MAX, L"PROJECT [--object N] FIELD=VALUE ...");
+    args.ExpectPositional(2, SIZE_MAX);
     ProjectSession session(args.Positional()[0], ProjectSession::Purpose::change, host.modules);
     PageObject& placed = session.Contents().ObjectAt(args.ObjectIndex());
 
