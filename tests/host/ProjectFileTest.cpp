@@ -10,10 +10,14 @@
 #include <HostError.h>
 #include <ObjectSetup.h>
 #include <ProjectFile.h>
+#include <ProjectSession.h>
+#include <WholeFiles.h>
 #include <classlib/CArchive.h>
 #include <classlib/CFile.h>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -130,6 +134,55 @@ TEST_F(ProjectFileTest, TheSiteStructureIsTakenBackWhenTheHandingEnds) {
     for (const PageObject& placed : home.objects)
         EXPECT_TRUE(AsFake(placed.object).siteStructure.IsEmpty());
     EXPECT_TRUE(AsFake(loaded.pages[1].objects[0].object).siteStructure.IsEmpty()) << "handed to its own page only";
+}
+
+using Purpose = ProjectSession::Purpose;
+
+TEST_F(ProjectFileTest, ASessionForChangeSavesWithItsObjectsSetUpForWhatChanged) {
+    SaveProject(path, SampleProject(factory));
+    {
+        ProjectSession session(path, Purpose::change, factory);
+        EXPECT_TRUE(session.ForChange());
+        session.Contents().publish.sharedFolder = L"../pictures/";
+        session.Save();
+        EXPECT_EQ(AsFake(session.Contents().ObjectAt(3).object).sharedFolder, L"../pictures/");
+    }
+    EXPECT_EQ(LoadProject(path, factory).publish.sharedFolder, L"../pictures/");
+    EXPECT_EQ(GetFileAttributesW(path + L".saving"), INVALID_FILE_ATTRIBUTES) << "the lock ends with the save";
+}
+
+TEST_F(ProjectFileTest, ASessionForReadingRefusesToSave) {
+    SaveProject(path, SampleProject(factory));
+    const std::vector<BYTE> before = ReadWholeFile(path);
+    ProjectSession session(path, Purpose::reading, factory);
+    EXPECT_FALSE(session.ForChange());
+    session.Contents().pages.clear();
+    EXPECT_THROW(session.Save(), std::logic_error);
+    EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+TEST_F(ProjectFileTest, ASessionForCreationRefusesAProjectThatExists) {
+    SaveProject(path, SampleProject(factory));
+    const std::vector<BYTE> before = ReadWholeFile(path);
+    try {
+        ProjectSession session(path, Purpose::creation, factory);
+        ADD_FAILURE() << "created over the project";
+    } catch (const HostError& error) {
+        EXPECT_EQ(error.Message(), L"the project exists already: " + path);
+    }
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(GetFileAttributesW(path + L".saving"), INVALID_FILE_ATTRIBUTES);
+
+    const CString fresh = folder.File(L"fresh.swp");
+    {
+        ProjectSession session(fresh, Purpose::creation, factory);
+        EXPECT_TRUE(session.Contents().pages.empty());
+        Page& page = session.Contents().pages.emplace_back();
+        page.name = L"index";
+        page.fileName = L"index.html";
+        session.Save();
+    }
+    EXPECT_EQ(LoadProject(fresh, factory).pages.at(0).fileName, L"index.html");
 }
 
 TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {
