@@ -5,8 +5,10 @@
 #include <span>
 
 // Gives every object what a host tells its objects: number, rectangle,
-// publish sub-folder table, root and shared folders. Called after loading
-// and whenever the project's pages or settings change.
+// publish sub-folder table, root and shared folders. Called after loading,
+// when the publish settings change, and before each save of a project
+// session (ProjectSession), so that what is stored is what the objects
+// were told.
 void SetUpObjects(Project& project);
 
 // Gives the page's objects the site structure as seen from that page for

@@ -26,12 +26,13 @@ public:
     Project& Contents() noexcept { return m_project; }
     // The project file's full Windows path.
     const CString& Path() const noexcept { return m_path; }
+    // Whether the session holds the lock and may save: for change or
+    // creation.
     bool ForChange() const noexcept { return m_lock.has_value(); }
 
     // Sets the objects up for what changed (SetUpObjects) and writes the
-    // project; the lock ends with it. Only a session for change or
-    // creation saves: on one for reading the call is the command's fault
-    // (std::logic_error), never a half-written file.
+    // project; the lock ends with it. A session for reading holds no lock
+    // to write through: saving one is the command's fault (std::logic_error).
     void Save();
 
 private:
