@@ -144,7 +144,6 @@ void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery) {
     css += L";\r\n"
            L"   cursor: pointer;\r\n"
            L"   display: inline-block;\r\n"
-           L"   outline: none;\r\n"
            L"   padding: ";
     css += IntToString(gallery.loadMorePaddingVertical);
     css += L"px ";
@@ -153,6 +152,16 @@ void AppendLoadMoreRules(CString& css, const CSitewrightExtension& gallery) {
            L"   font-size: ";
     css += PointsToPixels(gallery.loadMoreFontSize);
     css += L"px;\r\n"
+           L"}\r\n"
+           // A keyboard user must see where focus is. The ring takes the
+           // button's own colour a little outside it, so it shows wherever
+           // the button does; a mouse click draws none.
+           L"#$ID$-loadmore button:focus-visible\r\n"
+           L"{\r\n"
+           L"   outline: 2px solid ";
+    css += ColorToHtml(gallery.loadMoreBackgroundColor);
+    css += L";\r\n"
+           L"   outline-offset: 2px;\r\n"
            L"}\r\n";
 }
 

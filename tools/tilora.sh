@@ -10,6 +10,7 @@ usage: tools/tilora.sh COMMAND
   test         ... and run every test (Wine, Xvfb, Chromium)
   demo         ... and publish the demo gallery, printing the page's path
   bench        ... and run the benchmarks
+  bench pageload [--baseline EXE|DIR] [--limit S]  ... and time pages on a throttled line (minutes)
   edit PROJECT [--object N]  ... and edit a gallery on your display
   screenshots  ... and remake the README's and the guide's pictures
   installer    ... and print the path of Tilora-Setup.exe
@@ -193,16 +194,22 @@ case "$job" in
     # Every benchmark's output is also kept, for the closing table of figures.
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
-    {
-      # Benchmarks that lay out packages of their own sit in folders beside bin/.
-      for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
-        [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
-      done
-      TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
-      TILORA_BUILD="$build" node "$root/bench/pictures/run.mjs"
-      node "$root/bench/montage/run.mjs"
-      node "$root/bench/montage/screen.mjs"
-    } | tee "$log"
+    if [ "${1:-}" = pageload ]; then
+      # Minutes of throttled page loads: a job of its own.
+      shift
+      TILORA_BUILD="$build" node "$root/bench/pageload/run.mjs" "$@" | tee "$log"
+    else
+      {
+        # Benchmarks that lay out packages of their own sit in folders beside bin/.
+        for b in "$build"/bin/bench_*.exe "$build"/bench/*/bench_*.exe; do
+          [ -f "$b" ] && with_display "$build/wine-run.sh" "$b"
+        done
+        TILORA_BUILD="$build" node "$root/bench/host/run.mjs"
+        TILORA_BUILD="$build" node "$root/bench/pictures/run.mjs"
+        node "$root/bench/montage/run.mjs"
+        node "$root/bench/montage/screen.mjs"
+      } | tee "$log"
+    fi
     node "$root/bench/figures-table.mjs" <"$log"
     ;;
   screenshots)

@@ -52,6 +52,11 @@ test('the demo page pages its photographs twelve at a time, with captions and cr
   await ws.withPage('demo', async (page) => {
     await page.goto(ws.url('site/index.html'));
     await waitForPictures(page, ID, 12);
+    // The page's title stands above the gallery as its heading, inside the main landmark.
+    const heading = page.locator('main h1');
+    assert.equal(await heading.textContent(), await page.title());
+    const headingBox = await heading.boundingBox();
+    assert.ok(headingBox.y + headingBox.height <= (await readContainer(page, ID)).top, 'the heading above the gallery');
     await page.click(`#${ID}-loadmore button`);
     await waitForPictures(page, ID, described.length);
     const boxes = await readPictures(page, ID);

@@ -112,6 +112,10 @@ TEST_F(CommandLineTest, ErrorsAreOneLineAndLeaveTheProjectAlone) {
         {{L"page", project, L"add", L"a/b"}, "cannot name a page: its file holds '/'"},
         {{L"page", project, L"remove", L"index", L"--folder", L"albums"}, "no page 'index' in the folder 'albums'"},
         {{L"page", project, L"rename", L"index"}, "usage: swhost page"},
+        {{L"page", project, L"language", L"english"}, "'english' is not a language tag"},
+        {{L"page", project, L"language", L"pt_BR"}, "'pt_BR' is not a language tag"},
+        {{L"page", project, L"language"}, "usage: swhost page"},
+        {{L"new", folder.File(L"other.swp"), L"--language", L"e"}, "'e' is not a language tag"},
         {{L"fragments", project, L"--id", L"bad-id"}, "bad identifier 'bad-id'"},
         {{L"publish", project, folder.File(L"out"), L"--folders", L"js"}, "bad folder option 'js'"},
         {{L"archive", L"import", project, L"--object", L"1", garbage}, "the object's data ends before"},
@@ -680,6 +684,20 @@ TEST_F(CommandLineTest, PublishKeepsTheFolderOptionsItWasGiven) {
     const nlohmann::json publish = Show(project)["publish"];
     EXPECT_EQ(publish["folders"], "js=scripts,jpg=pictures");
     EXPECT_EQ(publish["shared"], "./");
+}
+
+TEST_F(CommandLineTest, TheProjectsLanguageIsSetByNewAndPageAndPublishedOnEveryPage) {
+    EXPECT_EQ(Show(project)["language"], "en");
+    const CString other = folder.File(L"other.swp");
+    Succeed({L"new", other, L"--language", L"de-CH"});
+    Succeed({L"page", other, L"add", L"more", L"--folder", L"albums"});
+    EXPECT_EQ(Show(other)["language"], "de-CH");
+    Succeed({L"page", other, L"language", L"zh-Hant-TW"});
+    EXPECT_EQ(Show(other)["language"], "zh-Hant-TW");
+    Succeed({L"publish", other, folder.File(L"out")});
+    for (const wchar_t* page : {L"out\\index.html", L"out\\albums\\more.html"})
+        EXPECT_NE(ReadFileBytes(folder.File(page)).find("<html lang=\"zh-Hant-TW\">"), std::string::npos)
+            << ToUtf8(page);
 }
 
 TEST_F(CommandLineTest, DemoWithoutItsPhotographsFailsWithOneLine) {

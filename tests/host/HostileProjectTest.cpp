@@ -259,7 +259,7 @@ TEST_F(HostileProjectTest, CountsBeyondTheFileCostNoMemory) {
     std::vector<BYTE> claim = WriteToBytes([](CArchive& ar) {
         ar << projectTag << projectFormat;
         ar.WriteCount(0);
-        ar << CString() << CString();
+        ar << CString() << CString() << CString(defaultLanguage);
         ar.WriteCount(15'000'000);
     });
     claim.resize(30u << 20);

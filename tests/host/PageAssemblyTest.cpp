@@ -33,7 +33,8 @@ protected:
             {WithIdentifier(GalleryLike(), L"montage1"), RECT{0, 0, 960, 600}, true},
             {WithIdentifier(GalleryLike(), L"second_2"), RECT{40, 620, 540, 920}, false},
         };
-        return AssemblePage(L"Fish & <chips>", {IncludeTag(L"js/jquery-1.12.4.min.js")}, placed, L"<p>Credits</p>");
+        return AssemblePage({L"Fish & <chips>", L"pt-BR", L"<h1>Fish</h1>\r\n", L"<p>Credits</p>\r\n"},
+                            {IncludeTag(L"js/jquery-1.12.4.min.js")}, placed);
     }
 };
 
@@ -61,17 +62,20 @@ TEST_F(PageAssemblyTest, JQueryComesFirstAndEachFileIsLoadedOnce) {
 
 TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope) {
     const std::string page = Assemble();
-    EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n", 0), 0u);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html lang=\"pt-BR\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n", 0), 0u);
     EXPECT_NE(page.find("<title>Fish &amp; &lt;chips&gt;</title>"), std::string::npos);
-    EXPECT_NE(page.find("<body style=\"margin:0;\">\r\n"
+    // One main element holds the header and every object; the footer follows it.
+    EXPECT_NE(page.find("<body style=\"margin:0;\">\r\n<main>\r\n<h1>Fish</h1>\r\n"
                         "<div style=\"display:flex;flex-wrap:wrap;align-items:flex-start;margin-top:0px;\">\r\n"
                         "<div style=\"flex:none;margin:0px 0 0 0;width:100%;min-height:600px;\">\r\n"
                         "<div class=\"montage1\" id=\"montage1\"></div>\r\n</div>\r\n</div>\r\n"
                         "<div style=\"display:flex;flex-wrap:wrap;align-items:flex-start;margin-top:20px;\">\r\n"
                         "<div style=\"flex:none;margin:0px 0 0 40px;width:500px;max-width:calc(100% - 40px);"
                         "min-height:300px;\">\r\n"
-                        "<div class=\"second_2\" id=\"second_2\"></div>\r\n</div>\r\n</div>\r\n<p>Credits</p>"),
+                        "<div class=\"second_2\" id=\"second_2\"></div>\r\n</div>\r\n</div>\r\n</main>\r\n"
+                        "<footer>\r\n<p>Credits</p>\r\n</footer>\r\n<script"),
               std::string::npos);
+    EXPECT_EQ(Count(page, "<main>"), 1u);
     EXPECT_EQ(Count(page, "$(document).ready(function()"), 1u);
     EXPECT_NE(
         page.find(
@@ -86,10 +90,11 @@ TEST_F(PageAssemblyTest, ObjectsStandInTheirBlocksAndRunInTheirOwnScope) {
 
 TEST(PageAssemblyWithoutObjects, HasNoStartUpScript) {
     // Nothing includes jQuery on such a page: a ready call would fail there.
-    const std::string page = AssemblePage(L"Plain", {}, {});
+    const std::string page = AssemblePage({L"Plain", L"en", L"", L""}, {}, {});
     EXPECT_EQ(page.find("<script"), std::string::npos);
     EXPECT_NE(page.find("<title>Plain</title>"), std::string::npos);
-    EXPECT_NE(page.find("<body style=\"margin:0;\">\r\n</body>"), std::string::npos);
+    EXPECT_NE(page.find("<body style=\"margin:0;\">\r\n<main>\r\n</main>\r\n</body>"), std::string::npos)
+        << "no footer element without a footer";
 }
 
 TEST(IncludeTagTest, ScriptsAndStyleSheets) {

@@ -37,6 +37,7 @@ PageObject FakeObject(FakeFactory& factory, const wchar_t* text, int value, int 
 Project SampleProject(FakeFactory& factory) {
     Project project;
     project.publish = {{L"js|scripts", L"jpg|images"}, L"../shared/", L"Z:\\root\\"};
+    project.language = L"pt-BR";
     Page& home = project.pages.emplace_back();
     home.name = L"index";
     home.title = L"Home";
@@ -67,6 +68,7 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
     EXPECT_EQ(loaded.publish.subFolders, expected.publish.subFolders);
     EXPECT_EQ(loaded.publish.sharedFolder, expected.publish.sharedFolder);
     EXPECT_EQ(loaded.publish.rootFolder, expected.publish.rootFolder);
+    EXPECT_EQ(loaded.language, L"pt-BR");
     ASSERT_EQ(loaded.pages.size(), 2u);
     for (std::size_t p = 0; p < 2; ++p) {
         const Page& page = loaded.pages[p];
@@ -185,28 +187,66 @@ TEST_F(ProjectFileTest, ASessionForCreationRefusesAProjectThatExists) {
     EXPECT_EQ(LoadProject(fresh, factory).pages.at(0).fileName, L"index.html");
 }
 
-TEST_F(ProjectFileTest, AFileWithoutPageTitlesLoadsWithTheNamesAsTitles) {
+// Files written before projects kept page titles (format 1) or a language
+// (format 2) load with the names as titles and the default language.
+class OlderFormatTest : public ProjectFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OlderFormatTest, LoadsWithWhatItLacksDefaultedAndSavesInTheCurrentFormat) {
+    const int format = GetParam();
     {
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);
-        ar << projectTag << untitledPagesFormat;
+        ar << projectTag << format;
         ar.WriteCount(0);
         ar << CString(L"") << CString(L"");
         ar.WriteCount(1);
-        ar << CString(L"Home") << CString(L"index.html") << CString(L"albums");
+        // The first format wrote what is now the title where the name stands.
+        if (format == untitledPagesFormat)
+            ar << CString(L"Home");
+        else
+            ar << CString(L"index") << CString(L"Welcome");
+        ar << CString(L"index.html") << CString(L"albums");
         ar.WriteCount(0);
         ar << projectEndMark;
         ar.Close();
     }
     const Project loaded = LoadProject(path, factory);
     ASSERT_EQ(loaded.pages.size(), 1u);
+    EXPECT_EQ(loaded.language, L"en");
     EXPECT_EQ(loaded.pages[0].name, L"index") << "named after its file, as later formats name every page";
-    EXPECT_EQ(loaded.pages[0].title, L"Home");
+    EXPECT_EQ(loaded.pages[0].title, format == untitledPagesFormat ? L"Home" : L"Welcome");
     EXPECT_EQ(loaded.pages[0].fileName, L"index.html");
     EXPECT_EQ(loaded.pages[0].folder, L"albums");
 
     SaveProject(path, loaded);
-    EXPECT_EQ(LoadProject(path, factory).pages[0].title, L"Home") << "saved again in the current format";
+    const std::string saved = ReadFileBytes(path);
+    ASSERT_GE(saved.size(), 8u);
+    EXPECT_EQ(static_cast<unsigned char>(saved[4]), projectFormat) << "saved again in the current format";
+    const Project again = LoadProject(path, factory);
+    EXPECT_EQ(again.language, L"en");
+    EXPECT_EQ(again.pages[0].title, loaded.pages[0].title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, OlderFormatTest, ::testing::Values(untitledPagesFormat, noLanguageFormat));
+
+TEST_F(ProjectFileTest, ALanguageThatIsNoTagIsRefused) {
+    for (const wchar_t* language :
+         {L"", L"e", L"english", L"pt_BR", L"de-CH-abcdefghi", L"de-", L"-de", L"1a", L"en\"x"}) {
+        Project project;
+        project.language = language;
+        SaveProject(path, project);
+        try {
+            LoadProject(path, factory);
+            ADD_FAILURE() << ToUtf8(language) << " loaded";
+        } catch (const HostError& error) {
+            EXPECT_NE(CString(error.Message()).Find(L"is not a language tag"), -1) << ToUtf8(language);
+        }
+    }
+}
+
+TEST(LanguageTagTest, TakesTheFormsOfTheLangAttribute) {
+    for (const wchar_t* tag : {L"en", L"de-CH", L"zh-Hant-TW", L"es-419", L"sgn-BE-FR", L"EN-gb", L"de-CH-1901"})
+        EXPECT_TRUE(IsLanguageTag(tag)) << ToUtf8(tag);
 }
 
 // An object that does not read back exactly what it wrote would shift

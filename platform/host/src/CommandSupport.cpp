@@ -48,6 +48,12 @@ Project OneGalleryProject(const CString& pageTitle, std::vector<CString> subFold
     return project;
 }
 
+CString LanguageOption(const CString& given) {
+    if (!IsLanguageTag(given))
+        throw HostError(L"'" + given + L"' is not a language tag (en, de, pt-BR, zh-Hant...)");
+    return given;
+}
+
 void StoreGallery(PageObject& placed, const GalleryRecord& gallery) {
     // Numbers are handed out by the host, unique in the project: a number
     // chosen by hand could be another object's, or leave none free.

@@ -35,6 +35,9 @@ void StoreGallery(PageObject& placed, const GalleryRecord& gallery);
 // Applies a JSON file of gallery fields (the form "show" prints).
 void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostApplication& application);
 
+// A language tag given on the command line; HostError naming it otherwise.
+CString LanguageOption(const CString& given);
+
 // Whether --folders, --shared or --root is given.
 bool FolderOptionsGiven(const CommandArguments& args);
 // Takes those options into the project's publish settings and sets its

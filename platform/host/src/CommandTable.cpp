@@ -27,13 +27,16 @@ struct CommandEntry {
 };
 
 constexpr CommandForm newForms[] = {
-    {L"PROJECT [--gallery FILE.json] [--images FILE|DIR ...]",
+    {L"PROJECT [--language TAG] [--gallery FILE.json] [--images FILE|DIR ...]",
      L"A project with one page (\"index\", index.html, titled \"Home\") holding one gallery.\n"
      L"The JSON is an object of gallery fields (as 'show' prints them) with \"images\", the raw picture\n"
-     L"entries; fields it leaves out keep their defaults. A folder adds its pictures.\n"},
+     L"entries; fields it leaves out keep their defaults. A folder adds its pictures. The\n"
+     L"language (default \"en\") is what the pages tell browsers and screen readers they are\n"
+     L"written in: a language tag such as de, pt-BR or zh-Hant.\n"},
 };
 constexpr CommandForm showForms[] = {
-    {L"PROJECT", L"Pages, objects, every gallery field, the pictures and the publish folders, as JSON.\n"},
+    {L"PROJECT", L"The pages' language, pages, objects, every gallery field, the pictures and the publish\n"
+                 L"folders, as JSON.\n"},
 };
 constexpr CommandForm setForms[] = {
     {L"PROJECT [--object N] FIELD=VALUE ...",
@@ -76,6 +79,7 @@ constexpr CommandForm pageForms[] = {
     {L"list [--object N]", L"The pages as JSON, each with the numbers --object takes for its galleries; with\n"
                            L"--object, each page's \"url\" as the site structure handed to object N gives it:\n"
                            L"relative to N's page, in the \"./\" or \"../\" form.\n"},
+    {L"language TAG", L"Sets the language every page of the project is published in (see 'new').\n"},
 };
 constexpr CommandForm publishForms[] = {
     {L"PROJECT OUTDIR [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]",

@@ -17,14 +17,18 @@ namespace {
 constexpr const wchar_t* defaultSiteFolder = L"Tilora demo";
 constexpr const wchar_t* creditsFile = L"credits.html";
 
+constexpr const wchar_t* demoTitle = L"Automatic image montage";
+
 Project DemoProject(const DemoCollection& collection, HostContext& host) {
-    Project project = OneGalleryProject(L"Automatic image montage", {L"js|js", L"jpg|images"}, host);
+    Project project = OneGalleryProject(demoTitle, {L"js|js", L"jpg|images"}, host);
     PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
     ApplyGalleryJson(gallery, collection.gallery, InstalledLightboxPackages(host.application));
     for (const DemoPhoto& photo : collection.photos)
         gallery.images.push_back(DemoImageEntry(photo));
     StoreGallery(placed, gallery);
+    project.pages[0].header =
+        CString(L"<h1 style=\"margin:16px 8px;font:bold 24px sans-serif;\">") + demoTitle + L"</h1>\r\n";
     // The photographs' licences ask for attribution where they are shown.
     project.pages[0].footer = CString(L"<p style=\"margin:16px 8px;font:14px sans-serif;\"><a href=\"") + creditsFile +
                               L"\">Photographs: authors and licences</a></p>\r\n";

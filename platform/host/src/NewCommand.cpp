@@ -5,11 +5,15 @@
 #include "ProjectSession.h"
 
 int RunNewCommand(std::span<const CString> words, HostContext& host) {
-    const CommandArguments args(L"new", words, {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}});
+    const CommandArguments args(
+        L"new", words,
+        {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}, {L"language", OptionValues::one}});
     args.ExpectPositional(1, 1);
     ProjectSession session(args.Positional()[0], ProjectSession::Purpose::creation, host.modules);
     Project& project = session.Contents();
     project = OneGalleryProject(L"Home", {}, host);
+    if (args.Has(L"language"))
+        project.language = LanguageOption(args.Value(L"language"));
     PageObject& placed = project.ObjectAt(1);
     GalleryRecord gallery = ReadGallery(*placed.object);
     if (args.Has(L"gallery"))

@@ -41,10 +41,11 @@ CString IncludeTag(const CString& address) {
     return L"<script type=\"text/javascript\" src=\"" + address + L"\"></script>";
 }
 
-std::string AssemblePage(const CString& title, const std::vector<CString>& includeTags,
-                         const std::vector<PlacedFragments>& objects, const CString& footer) {
-    CString page = L"<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
-    page += L"<title>" + HtmlEscaped(title) + L"</title>\r\n";
+std::string AssemblePage(const PageShell& shell, const std::vector<CString>& includeTags,
+                         const std::vector<PlacedFragments>& objects) {
+    CString page = L"<!DOCTYPE html>\r\n<html lang=\"" + HtmlEscaped(shell.language) +
+                   L"\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n";
+    page += L"<title>" + HtmlEscaped(shell.title) + L"</title>\r\n";
     page += L"<link rel=\"icon\" href=\"data:,\">\r\n";
     std::set<CString> written;
     for (const CString& tag : includeTags) {
@@ -57,7 +58,8 @@ std::string AssemblePage(const CString& title, const std::vector<CString>& inclu
     for (const PlacedFragments& object : objects)
         page += object.fragments.css;
     // No margin: the editor's coordinates start at the page's corner.
-    page += L"</style>\r\n</head>\r\n<body style=\"margin:0;\">\r\n";
+    page += L"</style>\r\n</head>\r\n<body style=\"margin:0;\">\r\n<main>\r\n";
+    page += shell.header;
     std::vector<BlockPlace> places;
     for (const PlacedFragments& object : objects)
         places.push_back(object.place);
@@ -70,7 +72,9 @@ std::string AssemblePage(const CString& title, const std::vector<CString>& inclu
         }
         page += L"</div>\r\n";
     }
-    page += footer;
+    page += L"</main>\r\n";
+    if (!shell.footer.IsEmpty())
+        page += L"<footer>\r\n" + shell.footer + L"</footer>\r\n";
     // A page without objects has no jQuery to start anything with.
     if (!objects.empty()) {
         page += L"<script type=\"text/javascript\">\r\n$(document).ready(function()\r\n{\r\n";

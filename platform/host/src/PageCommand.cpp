@@ -109,6 +109,11 @@ int RunPageCommand(std::span<const CString> words, HostContext& host) {
         return 0;
     }
     args.ExpectPositional(3, 3);
+    if (action == L"language") {
+        project.language = LanguageOption(args.Positional()[2]);
+        session.Save();
+        return 0;
+    }
     const CString& name = args.Positional()[2];
     const CString folder = FolderOption(args);
     CString line;

@@ -82,3 +82,23 @@ bool IsHtmlId(const CString& id) {
     }
     return true;
 }
+
+bool IsLanguageTag(const CString& tag) {
+    int subtag = 0;
+    int length = 0;
+    for (int i = 0; i <= tag.GetLength(); ++i) {
+        const wchar_t c = i < tag.GetLength() ? tag[i] : L'-';
+        if (c == L'-') {
+            if (length == 0 || (subtag == 0 && (length < 2 || length > 3)))
+                return false;
+            ++subtag;
+            length = 0;
+            continue;
+        }
+        const bool letter = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        const bool digit = c >= L'0' && c <= L'9';
+        if (!(letter || (digit && subtag > 0)) || ++length > 8)
+            return false;
+    }
+    return true;
+}

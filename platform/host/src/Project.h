@@ -35,8 +35,10 @@ struct Page {
     // Relative to the site's folder, "" for the top; parts joined by "\".
     CString folder;
     std::vector<PageObject> objects;
-    // HTML published below the objects (the demo's credits link); not kept
-    // in the project file.
+    // HTML published above the objects, in the page's main element (the
+    // demo's heading), and below them in its footer (the demo's credits
+    // link); neither is kept in the project file.
+    CString header;
     CString footer;
 };
 
@@ -47,9 +49,15 @@ CString PageFolderShown(const Page& page);
 // with a backslash), with its own trailing backslash.
 CString PageFolderIn(const CString& siteFolder, const Page& page);
 
+// The language of a project that names none: what its pages were written in
+// before projects kept one.
+inline constexpr const wchar_t* defaultLanguage = L"en";
+
 struct Project {
     std::vector<Page> pages;
     PublishSettings publish;
+    // The pages' language, as their html element's lang attribute gives it.
+    CString language = defaultLanguage;
 
     int ObjectCount() const noexcept;
     // Objects are counted from 1 over all pages in page order; raises
@@ -76,3 +84,9 @@ CString HtmlIdFor(int number);
 // A valid identifier: letters, digits and underscores, as page fragments
 // build script names from it.
 bool IsHtmlId(const CString& id);
+// A language tag in the form the lang attribute takes ("en", "pt-BR",
+// "zh-Hant-TW"): subtags of 1 to 8 ASCII letters or digits joined by
+// hyphens, the first a language code of 2 or 3 letters (so "english" is
+// refused, not published). Whether the language exists is the browser's
+// business.
+bool IsLanguageTag(const CString& tag);

@@ -52,6 +52,7 @@ void WriteProject(CArchive& ar, const Project& project) {
     ar << projectTag << projectFormat;
     WriteStrings(ar, project.publish.subFolders);
     ar << project.publish.sharedFolder << project.publish.rootFolder;
+    ar << project.language;
     ar.WriteCount(project.pages.size());
     for (const Page& page : project.pages) {
         ar << page.name << page.title << page.fileName << page.folder;
@@ -73,7 +74,7 @@ public:
         if (tag != projectTag)
             throw HostError(m_name + L" is not a swhost project");
         ar >> format;
-        if (format != projectFormat && format != untitledPagesFormat) {
+        if (format != projectFormat && format != noLanguageFormat && format != untitledPagesFormat) {
             CString message;
             message.Format(L" is in format %d; this swhost reads format %d", format, projectFormat);
             throw HostError(m_name + message);
@@ -88,6 +89,13 @@ public:
             Damaged(L"its shared folder holds a control character");
         if (!project.publish.rootFolder.IsEmpty() && !IsFullFolderPath(project.publish.rootFolder))
             Damaged(L"its root folder '" + project.publish.rootFolder + L"' is not a full path of a folder");
+        // Older files were written before projects kept a language: their
+        // pages were published as the default's.
+        if (format == projectFormat) {
+            ar >> project.language;
+            if (!IsLanguageTag(project.language))
+                Damaged(L"its language '" + project.language + L"' is not a language tag");
+        }
         for (DWORD_PTR left = ar.ReadCount(); left > 0; --left)
             ReadPage(ar, project.pages.emplace_back(), format);
         DWORD end = 0;

@@ -12,8 +12,10 @@
 // The host's project file: its own data on the class library's archive, with
 // each object's part written by the object's Serialize in place between:
 //
-//   DWORD 'SWHP', int format (2; format 1 has no page titles)
+//   DWORD 'SWHP', int format (3; format 2 has no language, format 1 neither
+//   language nor page titles)
 //   publish settings: sub-folder table (string array), shared folder, root folder
+//   language (a language tag)
 //   page count, then per page: name, title, file name, folder, object count, and per
 //   object: module file name, number, HTML identifier, rectangle (4 ints),
 //   the object's part, DWORD end-of-object mark
@@ -21,7 +23,8 @@
 //
 // The marks catch an object that reads back more or less than it wrote.
 inline constexpr DWORD projectTag = 0x50485753;
-inline constexpr int projectFormat = 2;
+inline constexpr int projectFormat = 3;
+inline constexpr int noLanguageFormat = 2;
 inline constexpr int untitledPagesFormat = 1;
 inline constexpr DWORD objectEndMark = 0x4A424F2F;
 inline constexpr DWORD projectEndMark = 0x444E452F;

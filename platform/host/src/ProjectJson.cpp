@@ -63,6 +63,7 @@ nlohmann::ordered_json ProjectToJson(Project& project, ModuleSet& modules) {
         moduleList.push_back(ModuleToJson(modules.Get(name), name));
 
     Json json = Json::object();
+    json["language"] = ToUtf8(project.language);
     json["pages"] = std::move(pages);
     json["publish"] = std::move(folders);
     json["modules"] = std::move(moduleList);

@@ -222,8 +222,8 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     }
     handed.reset();
     const CString path = pageFolder + page.fileName;
-    const std::string html =
-        AssemblePage(page.title.IsEmpty() ? page.name : page.title, includeTags, placed, page.footer);
+    const PageShell shell{page.title.IsEmpty() ? page.name : page.title, project.language, page.header, page.footer};
+    const std::string html = AssemblePage(shell, includeTags, placed);
     WriteWholeFile(path, html.data(), html.size());
     return path;
 }

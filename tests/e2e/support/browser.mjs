@@ -16,7 +16,9 @@ export async function launchBrowser() {
   // Runs the steps on a fresh page. A script error on the page fails the
   // test; a failing test leaves a screenshot in <build>/e2e-failures.
   async function withPage(name, steps) {
-    const page = await browser.newPage({ viewport: { width: 1280, height: 900 } });
+    // A context of its own, as axe-core needs to reach the page's frames.
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    const page = await context.newPage();
     // Every wait here is for something that takes well under a second.
     page.setDefaultTimeout(10000);
     const errors = [];
@@ -29,7 +31,7 @@ export async function launchBrowser() {
       await page.screenshot({ path: path.join(failures, `${name.replace(/[^\w-]+/g, '_')}.png`), fullPage: true });
       throw error;
     } finally {
-      await page.close();
+      await context.close();
     }
   }
 
