@@ -26,9 +26,9 @@ using FieldValue = std::variant<int, COLORREF, CString>;
 // stores apart from its field table.
 template <class Check>
 void ForEachFieldPair(Check check) {
-    const std::span<const GalleryField> fields = GalleryFields();
+    const std::span<const RecordField> fields = GalleryFields();
     ASSERT_STREQ(fields.front().name, "id");
-    const std::span<const GalleryField> host = fields.subspan(1);
+    const std::span<const RecordField> host = fields.subspan(1);
     const std::vector<ModuleField> module = ModuleFields();
     ASSERT_EQ(host.size(), module.size());
     for (std::size_t i = 0; i < host.size(); ++i) {
@@ -37,7 +37,7 @@ void ForEachFieldPair(Check check) {
     }
 }
 
-FieldValue HostDefault(const GalleryField& field) {
+FieldValue HostDefault(const RecordField& field) {
     const GalleryRecord record;
     return std::visit([&](auto member) -> FieldValue { return record.*member; }, field.member);
 }
@@ -46,7 +46,7 @@ std::vector<CString> Labels(std::span<const wchar_t* const> choices) {
     return {choices.begin(), choices.end()};
 }
 
-void ExpectSameValues(const GalleryField& host, const ModuleField& page) {
+void ExpectSameValues(const RecordField& host, const ModuleField& page) {
     switch (host.values) {
     case FieldValues::number:
         ASSERT_EQ(page.control, PageControl::spin);
@@ -85,7 +85,7 @@ void ExpectSameValues(const GalleryField& host, const ModuleField& page) {
 }
 
 TEST(FieldTables, NameTheSameFieldsInTheStoredOrderWithTheirTypesAndDefaults) {
-    ForEachFieldPair([](const GalleryField& host, const ModuleField& module) {
+    ForEachFieldPair([](const RecordField& host, const ModuleField& module) {
         EXPECT_EQ(host.name, module.name) << "stored in another order";
         const FieldValue hostDefault = HostDefault(host);
         EXPECT_EQ(hostDefault.index(), module.defaultValue.index()) << "another type";

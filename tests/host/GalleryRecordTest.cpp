@@ -27,7 +27,7 @@ namespace {
 GalleryRecord ChangedRecord() {
     GalleryRecord record;
     int next = 1000;
-    for (const GalleryField& field : GalleryFields()) {
+    for (const RecordField& field : GalleryFields()) {
         const bool text = std::holds_alternative<CString GalleryRecord::*>(field.member);
         SetFieldFromText(record, field,
                          text ? CString(L"text \x4e2d ") + CString(field.name)
@@ -175,7 +175,7 @@ TEST(GalleryFieldsTest, ValuesAsTypedOnTheCommandLine) {
     };
     for (const Case& c : cases) {
         GalleryRecord record;
-        const GalleryField* field = FindGalleryField(c.field);
+        const RecordField* field = FindGalleryField(c.field);
         ASSERT_NE(field, nullptr);
         if (c.valid)
             EXPECT_NO_THROW(SetFieldFromText(record, *field, c.text)) << c.field << "=" << ToUtf8(c.text);

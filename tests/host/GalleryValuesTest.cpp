@@ -69,7 +69,7 @@ TEST(GalleryValuesTest, SetHoldsEachFieldToWhatItCanMean) {
     };
     for (const Case& c : cases) {
         GalleryRecord record;
-        const GalleryField* field = FindGalleryField(c.field);
+        const RecordField* field = FindGalleryField(c.field);
         ASSERT_NE(field, nullptr) << c.field;
         const std::string error = ErrorOf([&] { SetCheckedField(record, *field, c.text); });
         const std::string shown = std::string(c.field) + "=" + ToUtf8(c.text);
@@ -90,7 +90,7 @@ TEST(GalleryValuesTest, SetHoldsEachFieldToWhatItCanMean) {
 }
 
 TEST(GalleryValuesTest, EveryFieldSaysWhatItMeansAndTakes) {
-    for (const GalleryField& field : GalleryFields()) {
+    for (const RecordField& field : GalleryFields()) {
         EXPECT_GT(std::wcslen(field.meaning), 10u) << field.name;
         EXPECT_FALSE(AllowedValues(field).IsEmpty()) << field.name;
     }

@@ -51,9 +51,23 @@ HostProcess::HostProcess(const std::vector<CString>& arguments, const CString& p
     startup.hStdOutput = output.Get();
     startup.hStdError = errors.Get();
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(exe, commandLine.GetBuffer(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
-                        &process)) {
-        ADD_FAILURE() << "cannot start " << ToUtf8(exe) << ": error " << GetLastError();
+    // Under a heavily loaded Wine a start now and then fails with an
+    // internal error before the program runs at all; that says nothing of
+    // swhost, so such a start is tried again a few times.
+    constexpr int attempts = 3;
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (CreateProcessW(exe, commandLine.GetBuffer(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                           &process)) {
+            error = ERROR_SUCCESS;
+            break;
+        }
+        error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR)
+            break;
+    }
+    if (error != ERROR_SUCCESS) {
+        ADD_FAILURE() << "cannot start " << ToUtf8(exe) << ": error " << error;
         return;
     }
     m_process = CKernelHandle(process.hProcess);

@@ -10,10 +10,14 @@
 #include <HostError.h>
 #include <ObjectSetup.h>
 #include <ProjectFile.h>
+#include <ProjectSession.h>
+#include <WholeFiles.h>
 #include <classlib/CArchive.h>
 #include <classlib/CFile.h>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -90,8 +94,8 @@ TEST_F(ProjectFileTest, RoundTripKeepsHostDataAndEveryObjectsPart) {
 TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
     SaveProject(path, SampleProject(factory));
     const Project loaded = LoadProject(path, factory);
-    for (const Page& page : loaded.pages)
-        HandSiteStructure(loaded, page);
+    const HandedSiteStructure toHome(loaded, loaded.pages[0]);
+    const HandedSiteStructure toMore(loaded, loaded.pages[1]);
     const FakeExtension& third = AsFake(loaded.pages[1].objects[0].object);
     EXPECT_EQ(third.id, 7);
     EXPECT_EQ(third.position.left, -5);
@@ -111,6 +115,76 @@ TEST_F(ProjectFileTest, LoadedObjectsAreSetUpAsAHostDoes) {
                   L"<site><page name=\"index\" url=\"./index.html\" objects=\"1 2\"/><folder name=\"albums\"><folder "
                   L"name=\"2024\"><page name=\"More & pictures\" "
                   L"url=\"./albums/2024/More%20&%20pictures.html\"/></folder></folder></site>");
+}
+
+// No object keeps a copy of the site once the work that needed it ends,
+// whether it ends well or with an error.
+TEST_F(ProjectFileTest, TheSiteStructureIsTakenBackWhenTheHandingEnds) {
+    SaveProject(path, SampleProject(factory));
+    const Project loaded = LoadProject(path, factory);
+    const Page& home = loaded.pages[0];
+    {
+        const HandedSiteStructure handed(loaded, home);
+        EXPECT_FALSE(AsFake(home.objects[0].object).siteStructure.IsEmpty());
+    }
+    EXPECT_TRUE(AsFake(home.objects[0].object).siteStructure.IsEmpty());
+    try {
+        const HandedSiteStructure handed(loaded, home);
+        throw HostError(L"an include failed");
+    } catch (const HostError&) {
+    }
+    for (const PageObject& placed : home.objects)
+        EXPECT_TRUE(AsFake(placed.object).siteStructure.IsEmpty());
+    EXPECT_TRUE(AsFake(loaded.pages[1].objects[0].object).siteStructure.IsEmpty()) << "handed to its own page only";
+}
+
+using Purpose = ProjectSession::Purpose;
+
+TEST_F(ProjectFileTest, ASessionForChangeSavesWithItsObjectsSetUpForWhatChanged) {
+    SaveProject(path, SampleProject(factory));
+    {
+        ProjectSession session(path, Purpose::change, factory);
+        EXPECT_TRUE(session.ForChange());
+        session.Contents().publish.sharedFolder = L"../pictures/";
+        session.Save();
+        EXPECT_EQ(AsFake(session.Contents().ObjectAt(3).object).sharedFolder, L"../pictures/");
+    }
+    EXPECT_EQ(LoadProject(path, factory).publish.sharedFolder, L"../pictures/");
+    EXPECT_EQ(GetFileAttributesW(path + L".saving"), INVALID_FILE_ATTRIBUTES) << "the lock ends with the save";
+}
+
+TEST_F(ProjectFileTest, ASessionForReadingRefusesToSave) {
+    SaveProject(path, SampleProject(factory));
+    const std::vector<BYTE> before = ReadWholeFile(path);
+    ProjectSession session(path, Purpose::reading, factory);
+    EXPECT_FALSE(session.ForChange());
+    session.Contents().pages.clear();
+    EXPECT_THROW(session.Save(), std::logic_error);
+    EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+TEST_F(ProjectFileTest, ASessionForCreationRefusesAProjectThatExists) {
+    SaveProject(path, SampleProject(factory));
+    const std::vector<BYTE> before = ReadWholeFile(path);
+    try {
+        ProjectSession session(path, Purpose::creation, factory);
+        ADD_FAILURE() << "created over the project";
+    } catch (const HostError& error) {
+        EXPECT_EQ(error.Message(), L"the project exists already: " + path);
+    }
+    EXPECT_EQ(ReadWholeFile(path), before);
+    EXPECT_EQ(GetFileAttributesW(path + L".saving"), INVALID_FILE_ATTRIBUTES);
+
+    const CString fresh = folder.File(L"fresh.swp");
+    {
+        ProjectSession session(fresh, Purpose::creation, factory);
+        EXPECT_TRUE(session.Contents().pages.empty());
+        Page& page = session.Contents().pages.emplace_back();
+        page.name = L"index";
+        page.fileName = L"index.html";
+        session.Save();
+    }
+    EXPECT_EQ(LoadProject(fresh, factory).pages.at(0).fileName, L"index.html");
 }
 
 // Files written before projects kept page titles (format 1) or a language

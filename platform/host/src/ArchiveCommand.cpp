@@ -4,17 +4,13 @@
 #include "ControlCharacters.h"
 #include "GalleryEditing.h"
 #include "HostError.h"
-#include "ObjectSetup.h"
 #include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 #include "WholeFiles.h"
 
-#include <optional>
 #include <string>
 
 namespace {
-
-constexpr const wchar_t* usage = L"export PROJECT [--object N] FILE | import PROJECT --object N FILE";
 
 // The stored gallery's texts reach pages like any typed in.
 void CheckImported(ISitewrightExtension& object, const CString& moduleFileName) {
@@ -41,17 +37,16 @@ void Import(Project& project, int index, const std::vector<BYTE>& bytes, HostCon
 
 }  // namespace
 
-void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
+int RunArchiveCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"archive", words, {{L"object", OptionValues::one}});
-    args.ExpectPositional(3, 3, usage);
+    args.ExpectPositional(3, 3);
     const CString& action = args.Positional()[0];
-    const CString path = FullWindowsPath(args.Positional()[1]);
     const CString file = FullWindowsPath(args.Positional()[2]);
     // Only an import changes the project.
-    std::optional<ProjectLock> lock;
-    if (action == L"import")
-        lock.emplace(path);
-    Project project = LoadProject(path, host.modules);
+    ProjectSession session(args.Positional()[1],
+                           action == L"import" ? ProjectSession::Purpose::change : ProjectSession::Purpose::reading,
+                           host.modules);
+    Project& project = session.Contents();
     const CString number = CString(std::to_wstring(args.ObjectIndex()).c_str());
     if (action == L"export") {
         const std::vector<BYTE> bytes = StoreObject(*project.ObjectAt(args.ObjectIndex()).object);
@@ -60,10 +55,10 @@ void RunArchiveCommand(std::span<const CString> words, HostContext& host) {
                         CString(std::to_wstring(bytes.size()).c_str()) + L" bytes)");
     } else if (action == L"import" && args.Has(L"object")) {
         Import(project, args.ObjectIndex(), ReadWholeFile(file), host);
-        SetUpObjects(project);
-        lock->Save(project);
+        session.Save();
         WriteOutputLine(L"imported " + args.Positional()[2] + L" as gallery " + number);
     } else {
-        throw HostError(L"usage: swhost archive " + CString(usage));
+        throw args.UsageError();
     }
+    return 0;
 }

@@ -1,6 +1,7 @@
 #include "CommandArguments.h"
 
 #include "ControlCharacters.h"
+#include "CommandTable.h"
 #include "GalleryFields.h"
 #include "HostError.h"
 
@@ -82,7 +83,11 @@ int CommandArguments::ObjectIndex() const {
     return Has(L"object") ? ParseInteger(Value(L"object"), "--object") : 1;
 }
 
-void CommandArguments::ExpectPositional(std::size_t least, std::size_t most, const wchar_t* usage) const {
+void CommandArguments::ExpectPositional(std::size_t least, std::size_t most) const {
     if (m_positional.size() < least || m_positional.size() > most)
-        throw HostError(L"usage: swhost " + m_command + L" " + usage);
+        throw UsageError();
+}
+
+HostError CommandArguments::UsageError() const {
+    return HostError(UsageLine(m_command));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostError.h"
+
 #include <classlib/CString.h>
 
 #include <initializer_list>
@@ -31,8 +33,11 @@ public:
     // The "--object N" number, 1 when not given.
     int ObjectIndex() const;
 
-    // Raises HostError unless the count of positional arguments lies in range.
-    void ExpectPositional(std::size_t least, std::size_t most, const wchar_t* usage) const;
+    // Raises UsageError() unless the count of positional arguments lies in
+    // range.
+    void ExpectPositional(std::size_t least, std::size_t most) const;
+    // The command's usage (UsageLine) as an error to raise.
+    HostError UsageError() const;
 
 private:
     CString m_command;

@@ -10,16 +10,11 @@
 #include "ModuleSet.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
-#include "ProjectFile.h"
 #include "Publisher.h"
 #include "WholeFiles.h"
 
 #include <algorithm>
 #include <utility>
-
-Project OpenProject(const CString& given, HostContext& host) {
-    return LoadProject(FullWindowsPath(given), host.modules);
-}
 
 PageObject NewGalleryObject(ObjectFactory& modules, int number, const RECT& rect) {
     PageObject placed;
@@ -28,6 +23,8 @@ PageObject NewGalleryObject(ObjectFactory& modules, int number, const RECT& rect
     placed.htmlId = HtmlIdFor(number);
     placed.rect = rect;
     placed.object = modules.Create(galleryModule);
+    placed.object->SetID(number);
+    placed.object->Move(&placed.rect);
     return placed;
 }
 
@@ -82,22 +79,30 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
     FollowLightboxChoice(gallery, previousLightbox, json.contains("lightboxOptions"), application);
 }
 
-bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings) {
+bool FolderOptionsGiven(const CommandArguments& args) {
+    return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
+}
+
+bool ApplyFolderOptions(const CommandArguments& args, Project& project) {
+    if (!FolderOptionsGiven(args))
+        return false;
+    PublishSettings& settings = project.publish;
     if (args.Has(L"folders"))
         settings.subFolders = ParseFolderTable(args.Value(L"folders"));
     if (args.Has(L"shared"))
         settings.sharedFolder = args.Value(L"shared");
     if (args.Has(L"root"))
         settings.rootFolder = WithTrailingBackslash(FullWindowsPath(args.Value(L"root")));
-    return args.Has(L"folders") || args.Has(L"shared") || args.Has(L"root");
+    SetUpObjects(project);
+    return true;
 }
 
-std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
-                                            HostContext& host) {
+PublishedSite PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
+                                     const HostApplication& application) {
     PublishedSite site;
     {
         ProgressLine line;
-        site = PublishProject(project, siteFolder, host.application, [&line](int copied, int total) {
+        site = PublishProject(project, siteFolder, application, [&line](int copied, int total) {
             CString text;
             text.Format(L"publishing: %d of %d pictures copied", copied, total);
             line.Show(text);
@@ -114,9 +119,11 @@ std::vector<CString> PublishShowingProgress(Project& project, const CString& sit
                        DescribeUnreadablePictures(PathsForDisplay(site.unreadablePictures, linuxForm)));
     if (!site.missingFiles.empty())
         WriteErrorLine(L"swhost: warning: " + DescribeMissingFiles(PathsForDisplay(site.missingFiles, linuxForm)));
-    if (!site.Complete() || !site.unreadablePictures.empty())
-        host.exitCode = incompleteSiteExitCode;
-    return site.pages;
+    return site;
+}
+
+int PublishedExitCode(const PublishedSite& site) {
+    return site.Complete() && site.unreadablePictures.empty() ? 0 : incompleteSiteExitCode;
 }
 
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path) {

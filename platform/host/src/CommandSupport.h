@@ -5,6 +5,7 @@
 #include "GalleryRecord.h"
 #include "ModuleSet.h"
 #include "Project.h"
+#include "Publisher.h"
 
 #include <classlib/CString.h>
 
@@ -15,10 +16,8 @@
 
 // Steps several commands share.
 
-// The project named on the command line, loaded with its objects set up.
-Project OpenProject(const CString& given, HostContext& host);
-
-// A new gallery object with the number and place the host gives it.
+// A new gallery object, told the number and place the host gives it; the
+// rest of its set-up follows with the project's (SetUpObjects).
 PageObject NewGalleryObject(ObjectFactory& modules, int number, const RECT& rect);
 
 // Where a new gallery goes on the page: below its lowest object, with a gap.
@@ -39,17 +38,21 @@ void ApplyGalleryFile(GalleryRecord& gallery, const CString& given, const HostAp
 // A language tag given on the command line; HostError naming it otherwise.
 CString LanguageOption(const CString& given);
 
-// Takes --folders, --shared and --root into the settings; returns whether
-// any of them was given.
-bool ApplyFolderOptions(const CommandArguments& args, PublishSettings& settings);
+// Whether --folders, --shared or --root is given.
+bool FolderOptionsGiven(const CommandArguments& args);
+// Takes those options into the project's publish settings and sets its
+// objects up for them; returns whether any was given.
+bool ApplyFolderOptions(const CommandArguments& args, Project& project);
 
 // Publishes the project (PublishProject) with its progress on a terminal,
 // wiped before the function returns or raises, then warns on stderr of the
-// pictures that were missing or not copied (in Linux form when asked), and
-// makes the command end with incompleteSiteExitCode after them; returns the
-// pages' paths.
-std::vector<CString> PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
-                                            HostContext& host);
+// pictures that were missing, not copied or unreadable and of the files
+// not in the site (in Linux form when asked); returns what was published.
+PublishedSite PublishShowingProgress(Project& project, const CString& siteFolder, bool linuxForm,
+                                     const HostApplication& application);
+// The exit code of a command that published the site: incompleteSiteExitCode
+// when pictures or files did not reach it, or reached it unreadable.
+int PublishedExitCode(const PublishedSite& site);
 
 // Raises HostError for bytes that are not JSON.
 nlohmann::json ParseJson(const std::vector<BYTE>& bytes, const CString& path);

@@ -32,7 +32,7 @@ void RefuseControlCharacters(const CString& text, const CString& what) {
 }
 
 void RefuseControlCharacters(const GalleryRecord& gallery, const CString& where) {
-    for (const GalleryField& field : GalleryFields())
+    for (const RecordField& field : GalleryFields())
         if (const auto* member = std::get_if<CString GalleryRecord::*>(&field.member))
             RefuseControlCharacters(gallery.*(*member), where + L": " + CString(field.name));
     constexpr const wchar_t* parts[] = {L"file", L"title", L"description", L"link", L"target"};

@@ -49,9 +49,9 @@ CString DocumentsFolder() {
 
 }  // namespace
 
-void RunDemoCommand(std::span<const CString> words, HostContext& host) {
+int RunDemoCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"demo", words, {});
-    args.ExpectPositional(0, 1, L"[OUTDIR]");
+    args.ExpectPositional(0, 1);
     const bool given = !args.Positional().empty();
     const bool linuxForm = !given || CameInLinuxForm(args.Positional()[0]);
     const CString site =
@@ -59,9 +59,10 @@ void RunDemoCommand(std::span<const CString> words, HostContext& host) {
 
     const DemoCollection collection = LoadDemoCollection(host.application);
     Project project = DemoProject(collection, host);
-    const std::vector<CString> pages = PublishShowingProgress(project, site, linuxForm, host);
+    const PublishedSite published = PublishShowingProgress(project, site, linuxForm, host.application);
     const std::string credits = CreditsPage(collection);
     WriteWholeFile(WithTrailingBackslash(site) + creditsFile, credits.data(), credits.size());
-    for (const CString& page : pages)
+    for (const CString& page : published.pages)
         WriteOutputLine(PathForDisplay(page, linuxForm));
+    return PublishedExitCode(published);
 }

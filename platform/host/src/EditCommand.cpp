@@ -5,23 +5,22 @@
 #include "HostError.h"
 #include "ObjectSetup.h"
 #include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 
 // The user edits one object as in the editor: its page in the editor
 // window, its property sheet over it. The project is saved only when the
 // object comes back with other contents, so Cancel leaves the file alone.
-void RunEditCommand(std::span<const CString> words, HostContext& host) {
+int RunEditCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"edit", words, {{L"object", OptionValues::one}});
-    args.ExpectPositional(1, 1, L"PROJECT [--object N]");
+    args.ExpectPositional(1, 1);
     const CString& given = args.Positional()[0];
-    const CString path = FullWindowsPath(given);
     // Held while the user edits: another command that would change the
     // project meanwhile is told so rather than overwritten.
-    ProjectLock lock(path);
-    Project project = LoadProject(path, host.modules);
+    ProjectSession session(given, ProjectSession::Purpose::change, host.modules);
+    Project& project = session.Contents();
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     const Page& page = project.PageHolding(placed);
-    HandSiteStructure(project, page);
+    const HandedSiteStructure handed(project, page);
     const std::vector<BYTE> before = StoreObject(*placed.object);
 
     {
@@ -31,11 +30,12 @@ void RunEditCommand(std::span<const CString> words, HostContext& host) {
         placed.object->Properties(editor.m_hWnd);
     }
 
-    const CString shown = PathForDisplay(path, CameInLinuxForm(given));
+    const CString shown = PathForDisplay(session.Path(), CameInLinuxForm(given));
     if (StoreObject(*placed.object) == before) {
         WriteOutputLine(L"unchanged: " + shown);
-        return;
+        return 0;
     }
-    lock.Save(project);
+    session.Save();
     WriteOutputLine(L"saved: " + shown);
+    return 0;
 }

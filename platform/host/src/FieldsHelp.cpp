@@ -36,7 +36,7 @@ adds one picture with its texts.
 std::vector<FieldHelp> FieldsHelp(const HostApplication& application) {
     std::vector<FieldHelp> help;
     const GalleryRecord defaults;
-    for (const GalleryField& field : GalleryFields()) {
+    for (const RecordField& field : GalleryFields()) {
         CString values = AllowedValues(field);
         if (field.values == FieldValues::lightbox) {
             values = L"(none) or an installed lightbox package:";

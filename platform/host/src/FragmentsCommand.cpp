@@ -2,28 +2,29 @@
 #include "Fragments.h"
 #include "HostError.h"
 #include "ObjectSetup.h"
+#include "ProjectSession.h"
 #include "Utf8.h"
 
 #include <classlib/CStringArray.h>
 
-void RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
+int RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"fragments", words,
                                 {{L"object", OptionValues::one},
                                  {L"id", OptionValues::one},
                                  {L"folders", OptionValues::one},
                                  {L"shared", OptionValues::one},
                                  {L"root", OptionValues::one}});
-    args.ExpectPositional(1, 1,
-                          L"PROJECT [--object N] [--id ID] [--folders EXT=DIR,...] [--shared PREFIX] [--root DIR]");
+    args.ExpectPositional(1, 1);
     if (args.Has(L"id") && !IsHtmlId(args.Value(L"id")))
         throw HostError(L"bad identifier '" + args.Value(L"id") + L"': letters, digits and underscores only");
-    Project project = OpenProject(args.Positional()[0], host);
-    if (ApplyFolderOptions(args, project.publish))
-        SetUpObjects(project);
+    // The folder options hold for this listing only: nothing is saved.
+    ProjectSession session(args.Positional()[0], ProjectSession::Purpose::reading, host.modules);
+    Project& project = session.Contents();
+    ApplyFolderOptions(args, project);
     PageObject& placed = project.ObjectAt(args.ObjectIndex());
     // As when the page is published: the pages beside it may change the
     // names of the pictures.
-    HandSiteStructure(project, project.PageHolding(placed));
+    const HandedSiteStructure handed(project, project.PageHolding(placed));
 
     CStringArray includes;
     ObjectFragments fragments = CollectFragments(*placed.object, includes, L"");
@@ -38,4 +39,5 @@ void RunFragmentsCommand(std::span<const CString> words, HostContext& host) {
     for (int i = 0; i < includes.GetSize(); ++i)
         json["includes"].push_back(ToUtf8(includes[i]));
     PrintJson(json);
+    return 0;
 }

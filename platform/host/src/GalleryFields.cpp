@@ -27,16 +27,16 @@ using V = FieldValues;
 
 // A number box with arrows from 0 to spinHighest; what is typed is read as
 // any whole number.
-constexpr GalleryField Number(const char* name, int R::*member, const wchar_t* meaning, int spinHighest) {
+constexpr RecordField Number(const char* name, int R::*member, const wchar_t* meaning, int spinHighest) {
     return {name, member, meaning, V::number, INT_MIN, INT_MAX, {}, spinHighest};
 }
-constexpr GalleryField Choice(const char* name, int R::*member, const wchar_t* meaning,
-                              std::span<const wchar_t* const> choices) {
+constexpr RecordField Choice(const char* name, int R::*member, const wchar_t* meaning,
+                             std::span<const wchar_t* const> choices) {
     return {name, member, meaning, V::choice, 0, static_cast<int>(choices.size()) - 1, choices};
 }
 
 constexpr std::array fields{
-    GalleryField{"id", &R::id, L"the object's number, given by swhost; it cannot be changed", V::number},
+    RecordField{"id", &R::id, L"the object's number, given by swhost; it cannot be changed", V::number},
     Number("spacing", &R::spacing, L"gap around each picture, in pixels", 99),
     Choice("fullWidth", &R::fullWidth, L"whether the gallery spans the page's width", falseTrue),
     Choice("fillLastRow", &R::fillLastRow, L"whether the last row is stretched to the gallery's width", falseTrue),
@@ -48,36 +48,34 @@ constexpr std::array fields{
     Number("maxHeight", &R::maxHeight, L"the highest a row is, in pixels", 9999),
     Number("minHeight", &R::minHeight, L"the lowest a row is, in pixels", 9999),
     Number("minWidth", &R::minWidth, L"the narrowest a picture is shown, in pixels", 9999),
-    GalleryField{"lightbox", &R::lightbox, L"the lightbox package that a click on a picture opens", V::lightbox},
+    RecordField{"lightbox", &R::lightbox, L"the lightbox package that a click on a picture opens", V::lightbox},
     Choice("filter", &R::filter, L"the colour effect on the pictures", filters),
     Choice("captionDisplay", &R::captionDisplay, L"when the captions (title and description) show", captionModes),
-    GalleryField{"captionTextColor", &R::captionTextColor, L"colour of the captions' title and description", V::colour},
-    GalleryField{"captionBackgroundColor", &R::captionBackgroundColor, L"colour of the captions' background",
-                 V::colour},
+    RecordField{"captionTextColor", &R::captionTextColor, L"colour of the captions' title and description", V::colour},
+    RecordField{"captionBackgroundColor", &R::captionBackgroundColor, L"colour of the captions' background", V::colour},
     Number("captionPadding", &R::captionPadding, L"space inside the caption box, in pixels", 99),
     Number("captionBackgroundAlpha", &R::captionBackgroundAlpha,
            L"opacity of the captions' background, 255 being opaque", 255),
-    GalleryField{"captionFontFamily", &R::captionFontFamily, L"font family of the captions", V::text},
-    GalleryField{"titleFontSize", &R::titleFontSize, L"size of the captions' title, in points", V::fontSize},
-    GalleryField{"descriptionFontSize", &R::descriptionFontSize, L"size of the captions' description, in points",
-                 V::fontSize},
+    RecordField{"captionFontFamily", &R::captionFontFamily, L"font family of the captions", V::text},
+    RecordField{"titleFontSize", &R::titleFontSize, L"size of the captions' title, in points", V::fontSize},
+    RecordField{"descriptionFontSize", &R::descriptionFontSize, L"size of the captions' description, in points",
+                V::fontSize},
     Choice("captionHorizontalAlign", &R::captionHorizontalAlign, L"alignment of the caption text",
            horizontalAlignments),
     Choice("captionVerticalAlign", &R::captionVerticalAlign, L"where the caption stands on the picture",
            verticalAlignments),
-    GalleryField{"lightboxOptions", &R::lightboxOptions,
-                 L"options text handed to the lightbox package's start-up statement; choosing a package without "
-                 L"giving it takes the package's own",
-                 V::text},
+    RecordField{"lightboxOptions", &R::lightboxOptions,
+                L"options text handed to the lightbox package's start-up statement; choosing a package without "
+                L"giving it takes the package's own",
+                V::text},
     Number("imagesPerPage", &R::imagesPerPage,
            L"pictures shown at first and added by each click of Load More; 0 shows them all at once", 99),
-    GalleryField{"loadMoreBackgroundColor", &R::loadMoreBackgroundColor, L"background of the Load More button",
-                 V::colour},
-    GalleryField{"loadMoreTextColor", &R::loadMoreTextColor, L"text colour of the Load More button", V::colour},
-    GalleryField{"loadMoreFontSize", &R::loadMoreFontSize, L"font size of the Load More button, in points",
-                 V::fontSize},
+    RecordField{"loadMoreBackgroundColor", &R::loadMoreBackgroundColor, L"background of the Load More button",
+                V::colour},
+    RecordField{"loadMoreTextColor", &R::loadMoreTextColor, L"text colour of the Load More button", V::colour},
+    RecordField{"loadMoreFontSize", &R::loadMoreFontSize, L"font size of the Load More button, in points", V::fontSize},
     Number("loadMoreMargin", &R::loadMoreMargin, L"space around the Load More block, in pixels", 99),
-    GalleryField{"loadMoreLabel", &R::loadMoreLabel, L"the Load More button's caption", V::text},
+    RecordField{"loadMoreLabel", &R::loadMoreLabel, L"the Load More button's caption", V::text},
     Number("loadMorePaddingHorizontal", &R::loadMorePaddingHorizontal,
            L"left and right padding of the Load More button, in pixels", 99),
     Number("loadMorePaddingVertical", &R::loadMorePaddingVertical,
@@ -103,7 +101,7 @@ CString JoinedChoices(const std::vector<CString>& items) {
 }
 
 // The index of a list entry given by its index or its label.
-int ChoiceIndex(const GalleryField& field, const CString& text) {
+int ChoiceIndex(const RecordField& field, const CString& text) {
     for (std::size_t i = 0; i < field.choices.size(); ++i)
         if (text.CompareNoCase(field.choices[i]) == 0)
             return static_cast<int>(i);
@@ -135,24 +133,24 @@ bool ParseDigits(const CString& text, int start, unsigned base, std::uint64_t li
 
 }  // namespace
 
-std::span<const GalleryField> GalleryFields() {
+std::span<const RecordField> GalleryFields() {
     return fields;
 }
 
-const GalleryField* FindGalleryField(std::string_view name) {
-    for (const GalleryField& field : fields)
+const RecordField* FindGalleryField(std::string_view name) {
+    for (const RecordField& field : fields)
         if (name == field.name)
             return &field;
     return nullptr;
 }
 
-const GalleryField& KnownGalleryField(const CString& name, const wchar_t* place) {
-    if (const GalleryField* field = FindGalleryField(ToUtf8(name)))
+const RecordField& KnownGalleryField(const CString& name, const wchar_t* place) {
+    if (const RecordField* field = FindGalleryField(ToUtf8(name)))
         return *field;
     if (name == L"images")
         throw HostError(CString(L"the pictures are changed with 'swhost images'"));
     std::vector<CString> names;
-    for (const GalleryField& field : fields)
+    for (const RecordField& field : fields)
         names.emplace_back(field.name);
     const CString meant = NearestName(name, names);
     throw HostError(L"unknown gallery field '" + name + L"'" + place +
@@ -188,7 +186,7 @@ COLORREF ParseColour(const CString& text, const char* fieldName) {
     return static_cast<COLORREF>(value);
 }
 
-void SetFieldFromText(GalleryRecord& record, const GalleryField& field, const CString& text) {
+void SetFieldFromText(GalleryRecord& record, const RecordField& field, const CString& text) {
     std::visit(
         [&](auto member) {
             using Member = std::remove_cvref_t<decltype(record.*member)>;
@@ -206,7 +204,7 @@ std::span<const int> FontSizes() {
     return fontSizes;
 }
 
-void SetCheckedField(GalleryRecord& record, const GalleryField& field, const CString& text) {
+void SetCheckedField(GalleryRecord& record, const RecordField& field, const CString& text) {
     const auto* member = std::get_if<int GalleryRecord::*>(&field.member);
     if (member == nullptr) {
         SetFieldFromText(record, field, text);
@@ -227,7 +225,7 @@ void SetCheckedField(GalleryRecord& record, const GalleryField& field, const CSt
     record.*(*member) = value;
 }
 
-CString AllowedValues(const GalleryField& field) {
+CString AllowedValues(const RecordField& field) {
     std::vector<CString> items;
     switch (field.values) {
     case FieldValues::number:
@@ -252,7 +250,7 @@ CString AllowedValues(const GalleryField& field) {
     return {};
 }
 
-CString FieldValueText(const GalleryRecord& record, const GalleryField& field) {
+CString FieldValueText(const GalleryRecord& record, const RecordField& field) {
     return std::visit(
         [&](auto member) -> CString {
             using Member = std::remove_cvref_t<decltype(record.*member)>;

@@ -41,7 +41,7 @@ CString JsonText(const nlohmann::json& value, const char* key) {
 
 nlohmann::ordered_json GalleryToJson(const GalleryRecord& record) {
     nlohmann::ordered_json gallery = nlohmann::ordered_json::object();
-    for (const GalleryField& field : GalleryFields()) {
+    for (const RecordField& field : GalleryFields()) {
         std::visit(
             [&](auto member) {
                 using Member = std::remove_cvref_t<decltype(record.*member)>;
@@ -76,7 +76,7 @@ void ApplyGalleryJson(GalleryRecord& record, const nlohmann::json& gallery,
                 edited.images.push_back(JsonText(entry, imagesKey));
             continue;
         }
-        const GalleryField& field = KnownGalleryField(FromUtf8(key), L" in the gallery JSON");
+        const RecordField& field = KnownGalleryField(FromUtf8(key), L" in the gallery JSON");
         if (const auto* colour = std::get_if<COLORREF GalleryRecord::*>(&field.member))
             edited.*(*colour) = JsonColour(value, field.name);
         else if (field.values == FieldValues::lightbox)

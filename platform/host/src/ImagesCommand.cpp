@@ -6,13 +6,12 @@
 #include "PictureCollection.h"
 #include "Publisher.h"
 #include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 #include "Utf8.h"
 
 #include <classlib/FileNameCase.h>
 
 #include <cstdint>
-#include <optional>
 #include <set>
 
 namespace {
@@ -98,30 +97,26 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
 
 }  // namespace
 
-void RunImagesCommand(std::span<const CString> words, HostContext& host) {
-    constexpr const wchar_t* usage = L"PROJECT [--object N] add FILE|DIR ... [--title TEXT] [--description TEXT] "
-                                     L"[--link ADDRESS] [--target WINDOW] | remove N|FILE | clear | list | collect DIR";
+int RunImagesCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"images", words,
                                 {{L"object", OptionValues::one},
                                  {L"title", OptionValues::one},
                                  {L"description", OptionValues::one},
                                  {L"link", OptionValues::one},
                                  {L"target", OptionValues::one}});
-    args.ExpectPositional(2, SIZE_MAX, usage);
+    args.ExpectPositional(2, SIZE_MAX);
     const CString& action = args.Positional()[1];
     if (Described(args) && action != L"add")
         throw HostError(L"--title, --description, --link and --target belong to 'images add'");
-    const CString path = FullWindowsPath(args.Positional()[0]);
     // Every action but the listing changes the project.
-    std::optional<ProjectLock> lock;
-    if (action != L"list")
-        lock.emplace(path);
-    Project project = LoadProject(path, host.modules);
-    PageObject& placed = project.ObjectAt(args.ObjectIndex());
+    ProjectSession session(args.Positional()[0],
+                           action == L"list" ? ProjectSession::Purpose::reading : ProjectSession::Purpose::change,
+                           host.modules);
+    PageObject& placed = session.Contents().ObjectAt(args.ObjectIndex());
     if (action == L"collect") {
-        args.ExpectPositional(3, 3, usage);
+        args.ExpectPositional(3, 3);
         const CollectedPictures collected = CollectPictures(*placed.object, FullWindowsPath(args.Positional()[2]));
-        lock->Save(project);
+        session.Save();
         WriteOutputLine(L"collected " + PictureCount(collected.inFolder) + L" in " + args.Positional()[2]);
         if (!collected.uncopied.empty()) {
             WriteErrorLine(L"swhost: warning: " +
@@ -129,37 +124,38 @@ void RunImagesCommand(std::span<const CString> words, HostContext& host) {
                                             L"%d picture could not be collected and is still used from its place: ",
                                             L"%d pictures could not be collected and are still used from their "
                                             L"places: "));
-            host.exitCode = incompleteSiteExitCode;
+            return incompleteSiteExitCode;
         }
-        return;
+        return 0;
     }
     GalleryRecord gallery = ReadGallery(*placed.object);
 
     if (action == L"list") {
-        args.ExpectPositional(2, 2, usage);
+        args.ExpectPositional(2, 2);
         nlohmann::ordered_json images = nlohmann::ordered_json::array();
         for (const CString& entry : gallery.images)
             images.push_back(ToUtf8(entry));
         PrintJson(images);
-        return;
+        return 0;
     }
     CString summary;
     if (action == L"clear") {
-        args.ExpectPositional(2, 2, usage);
+        args.ExpectPositional(2, 2);
         summary = L"removed " + PictureCount(gallery.images.size());
         gallery.images.clear();
     } else if (action == L"remove") {
-        args.ExpectPositional(3, 3, usage);
+        args.ExpectPositional(3, 3);
         summary = RemovePicture(gallery, args.Positional()[2], CameInLinuxForm(args.Positional()[0]));
     } else if (action == L"add") {
-        args.ExpectPositional(3, SIZE_MAX, usage);
+        args.ExpectPositional(3, SIZE_MAX);
         const std::vector<CString> given(args.Positional().begin() + 2, args.Positional().end());
         summary = AddPictures(gallery, ImageEntriesFor(given), args);
     } else {
-        throw HostError(L"usage: swhost images " + CString(usage));
+        throw args.UsageError();
     }
     StoreGallery(placed, gallery);
-    lock->Save(project);
+    session.Save();
     if (!summary.IsEmpty())
         WriteOutputLine(summary);
+    return 0;
 }

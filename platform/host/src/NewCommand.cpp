@@ -1,24 +1,17 @@
 #include "CommandSupport.h"
 #include "Console.h"
 #include "GalleryEditing.h"
-#include "HostError.h"
 #include "ImageFiles.h"
-#include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 
-#include <windows.h>
-
-void RunNewCommand(std::span<const CString> words, HostContext& host) {
+int RunNewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(
         L"new", words,
         {{L"gallery", OptionValues::one}, {L"images", OptionValues::many}, {L"language", OptionValues::one}});
-    args.ExpectPositional(1, 1, L"PROJECT [--language TAG] [--gallery FILE.json] [--images FILE|DIR ...]");
-    const CString path = FullWindowsPath(args.Positional()[0]);
-    ProjectLock lock(path);
-    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES)
-        throw HostError(L"the project exists already: " + args.Positional()[0]);
-
-    Project project = OneGalleryProject(L"Home", {}, host);
+    args.ExpectPositional(1, 1);
+    ProjectSession session(args.Positional()[0], ProjectSession::Purpose::creation, host.modules);
+    Project& project = session.Contents();
+    project = OneGalleryProject(L"Home", {}, host);
     if (args.Has(L"language"))
         project.language = LanguageOption(args.Value(L"language"));
     PageObject& placed = project.ObjectAt(1);
@@ -28,7 +21,8 @@ void RunNewCommand(std::span<const CString> words, HostContext& host) {
     for (const CString& entry : ImageEntriesFor(args.Values(L"images")))
         gallery.images.push_back(entry);
     StoreGallery(placed, gallery);
-    lock.Save(project);
+    session.Save();
     WriteOutputLine(L"created " + args.Positional()[0] + L": page index.html with gallery 1 (" +
                     PictureCount(gallery.images.size()) + L")");
+    return 0;
 }

@@ -34,15 +34,14 @@ void HandText(const Page& page, const CString& siteStructure) {
 }  // namespace
 
 // Each page's objects see the other pages' addresses from their own folder.
-void HandSiteStructure(const Project& project, const Page& page) {
+HandedSiteStructure::HandedSiteStructure(const Project& project, const Page& page) : m_page(page) {
     HandText(page, BuildSiteStructure(project, page));
 }
 
-void HandSiteStructure(std::span<const Page* const> pages, const Page& page) {
+HandedSiteStructure::HandedSiteStructure(std::span<const Page* const> pages, const Page& page) : m_page(page) {
     HandText(page, BuildSiteStructure(pages, page));
 }
 
-void TakeSiteStructureBack(const Page& page) {
-    for (const PageObject& placed : page.objects)
-        placed.object->SetSiteStructure(L"");
+HandedSiteStructure::~HandedSiteStructure() {
+    HandText(m_page, L"");
 }

@@ -2,22 +2,15 @@
 #include "Console.h"
 #include "GalleryEditing.h"
 #include "HostError.h"
-#include "ObjectSetup.h"
 #include "PageNames.h"
-#include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 #include "SiteStructure.h"
 #include "Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 namespace {
-
-constexpr const wchar_t* usage =
-    L"PROJECT add NAME [--title TEXT] [--folder DIR] [--gallery FILE.json] | gallery NAME [--folder DIR] "
-    L"[--gallery FILE.json] | remove NAME [--folder DIR] | list [--object N] | language TAG";
 
 // The --folder option in the project's form: parts joined by backslashes.
 CString FolderOption(const CommandArguments& args) {
@@ -65,7 +58,6 @@ CString GalleryNumberText(int number) {
 int AddGallery(Project& project, Page& page, const CommandArguments& args, HostContext& host) {
     PageObject& placed =
         page.objects.emplace_back(NewGalleryObject(host.modules, project.UnusedNumber(), PlaceBelow(page)));
-    SetUpObjects(project);
     GalleryRecord gallery = ReadGallery(*placed.object);
     if (args.Has(L"gallery"))
         ApplyGalleryFile(gallery, args.Value(L"gallery"), host.application);
@@ -97,31 +89,30 @@ nlohmann::ordered_json PagesToJson(Project& project, const Page* viewer) {
 
 }  // namespace
 
-void RunPageCommand(std::span<const CString> words, HostContext& host) {
+int RunPageCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"page", words,
                                 {{L"title", OptionValues::one},
                                  {L"folder", OptionValues::one},
                                  {L"gallery", OptionValues::one},
                                  {L"object", OptionValues::one}});
-    args.ExpectPositional(2, 3, usage);
-    const CString path = FullWindowsPath(args.Positional()[0]);
+    args.ExpectPositional(2, 3);
     const CString& action = args.Positional()[1];
-    std::optional<ProjectLock> lock;
-    if (action != L"list")
-        lock.emplace(path);
-    Project project = LoadProject(path, host.modules);
+    ProjectSession session(args.Positional()[0],
+                           action == L"list" ? ProjectSession::Purpose::reading : ProjectSession::Purpose::change,
+                           host.modules);
+    Project& project = session.Contents();
 
     if (action == L"list") {
-        args.ExpectPositional(2, 2, usage);
+        args.ExpectPositional(2, 2);
         PrintJson(PagesToJson(project, args.Has(L"object") ? &project.PageHolding(project.ObjectAt(args.ObjectIndex()))
                                                            : nullptr));
-        return;
+        return 0;
     }
-    args.ExpectPositional(3, 3, usage);
+    args.ExpectPositional(3, 3);
     if (action == L"language") {
         project.language = LanguageOption(args.Positional()[2]);
-        lock->Save(project);
-        return;
+        session.Save();
+        return 0;
     }
     const CString& name = args.Positional()[2];
     const CString folder = FolderOption(args);
@@ -148,9 +139,9 @@ void RunPageCommand(std::span<const CString> words, HostContext& host) {
         line = L"removed page " + PageShown(*removed);
         std::erase_if(project.pages, [removed](const Page& page) { return &page == removed; });
     } else {
-        throw HostError(L"usage: swhost page " + CString(usage));
+        throw args.UsageError();
     }
-    SetUpObjects(project);
-    lock->Save(project);
+    session.Save();
     WriteOutputLine(line);
+    return 0;
 }

@@ -2,6 +2,7 @@
 #include "Console.h"
 #include "HostError.h"
 #include "PathForms.h"
+#include "ProjectSession.h"
 
 #include <classlib/CBitmapCanvas.h>
 #include <classlib/CDC.h>
@@ -49,13 +50,13 @@ SIZE PreviewSize(const CommandArguments& args, const RECT& stored) {
 
 // The object as the editor's design view shows it: the host's white
 // background, then whatever the object paints into its rectangle.
-void RunPreviewCommand(std::span<const CString> words, HostContext& host) {
+int RunPreviewCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"preview", words, {{L"object", OptionValues::one}, {L"size", OptionValues::one}});
-    args.ExpectPositional(2, 2, L"PROJECT OUT.bmp [--object N] [--size WxH]");
+    args.ExpectPositional(2, 2);
     const CString& given = args.Positional()[1];
     const CString output = FullWindowsPath(given);
-    Project project = OpenProject(args.Positional()[0], host);
-    PageObject& placed = project.ObjectAt(args.ObjectIndex());
+    ProjectSession session(args.Positional()[0], ProjectSession::Purpose::reading, host.modules);
+    PageObject& placed = session.Contents().ObjectAt(args.ObjectIndex());
     const SIZE size = PreviewSize(args, placed.rect);
 
     CBitmapCanvas canvas;
@@ -70,4 +71,5 @@ void RunPreviewCommand(std::span<const CString> words, HostContext& host) {
     if (!canvas.Save(output))
         throw HostError(L"cannot write the picture " + output);
     WriteOutputLine(PathForDisplay(output, CameInLinuxForm(given)));
+    return 0;
 }

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cwctype>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -195,11 +196,12 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     // told of those pages and of their own. Taken back after the page, so
     // no object keeps a copy.
     std::vector<const Page*> named = pageFiles.NamedByPictures(page);
-    const bool handed = !named.empty() || ObjectsShareAPictureName(page);
-    if (handed && std::find(named.begin(), named.end(), &page) == named.end())
-        named.push_back(&page);
-    if (handed)
-        HandSiteStructure(named, page);
+    std::optional<HandedSiteStructure> handed;
+    if (!named.empty() || ObjectsShareAPictureName(page)) {
+        if (std::find(named.begin(), named.end(), &page) == named.end())
+            named.push_back(&page);
+        handed.emplace(named, page);
+    }
     std::vector<PlacedFragments> placed;
     CStringArray includes;
     for (PageObject& object : page.objects) {
@@ -218,8 +220,7 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
         included.AddAddressed(address, pageFolder);
         includeTags.push_back(IncludeTag(address));
     }
-    if (handed)
-        TakeSiteStructureBack(page);
+    handed.reset();
     const CString path = pageFolder + page.fileName;
     const PageShell shell{page.title.IsEmpty() ? page.name : page.title, project.language, page.header, page.footer};
     const std::string html = AssemblePage(shell, includeTags, placed);

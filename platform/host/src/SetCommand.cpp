@@ -4,18 +4,15 @@
 #include "GalleryFields.h"
 #include "HostError.h"
 #include "LightboxCatalogue.h"
-#include "PathForms.h"
-#include "ProjectFile.h"
+#include "ProjectSession.h"
 
 #include <cstdint>
 
-void RunSetCommand(std::span<const CString> words, HostContext& host) {
+int RunSetCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"set", words, {{L"object", OptionValues::one}});
-    args.ExpectPositional(2, SIZE_MAX, L"PROJECT [--object N] FIELD=VALUE ...");
-    const CString path = FullWindowsPath(args.Positional()[0]);
-    ProjectLock lock(path);
-    Project project = LoadProject(path, host.modules);
-    PageObject& placed = project.ObjectAt(args.ObjectIndex());
+    args.ExpectPositional(2, SIZE_MAX);
+    ProjectSession session(args.Positional()[0], ProjectSession::Purpose::change, host.modules);
+    PageObject& placed = session.Contents().ObjectAt(args.ObjectIndex());
 
     GalleryRecord gallery = ReadGallery(*placed.object);
     const CString previousLightbox = gallery.lightbox;
@@ -28,7 +25,7 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
         if (equals <= 0)
             throw HostError(L"FIELD=VALUE expected, not '" + assignment + L"'");
         const CString name = assignment.Left(equals);
-        const GalleryField& field = KnownGalleryField(name);
+        const RecordField& field = KnownGalleryField(name);
         const CString value = assignment.Mid(equals + 1);
         SetCheckedField(gallery, field,
                         field.values == FieldValues::lightbox ? MatchLightboxName(value, packages) : value);
@@ -37,6 +34,7 @@ void RunSetCommand(std::span<const CString> words, HostContext& host) {
     }
     FollowLightboxChoice(gallery, previousLightbox, optionsGiven, host.application);
     StoreGallery(placed, gallery);
-    lock.Save(project);
+    session.Save();
     WriteOutputLine(L"set " + names + L" of gallery " + CString(std::to_wstring(args.ObjectIndex()).c_str()));
+    return 0;
 }

@@ -1,9 +1,11 @@
 #include "CommandSupport.h"
 #include "ProjectJson.h"
+#include "ProjectSession.h"
 
-void RunShowCommand(std::span<const CString> words, HostContext& host) {
+int RunShowCommand(std::span<const CString> words, HostContext& host) {
     const CommandArguments args(L"show", words, {});
-    args.ExpectPositional(1, 1, L"PROJECT");
-    Project project = OpenProject(args.Positional()[0], host);
-    PrintJson(ProjectToJson(project, host.modules));
+    args.ExpectPositional(1, 1);
+    ProjectSession session(args.Positional()[0], ProjectSession::Purpose::reading, host.modules);
+    PrintJson(ProjectToJson(session.Contents(), host.modules));
+    return 0;
 }
