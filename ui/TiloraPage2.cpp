@@ -146,10 +146,6 @@ void CTiloraPage2::SelectFont() {
     fontList.SetCurSel(found);
 }
 
-void CTiloraPage2::OnOK() {
-    CGalleryPage::OnOK();
-}
-
 void CTiloraPage2::OnLightboxChange() {
     const int selected = lightboxList.GetCurSel();
     if (selected == CB_ERR)

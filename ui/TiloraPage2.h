@@ -65,7 +65,6 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override;
 
 private:
     void OnLightboxChange();
