@@ -6,6 +6,7 @@
 #include "res/resource.h"
 
 #include <array>
+#include <iterator>
 #include <string_view>
 #include <type_traits>
 #include <variant>
@@ -36,6 +37,17 @@ struct OptionField {
 
 constexpr bool SameName(const wchar_t* a, const wchar_t* b) {
     return std::wstring_view(a) == std::wstring_view(b);
+}
+
+// The entry of that name in a table of named entries, or null: one lookup for
+// the page's tables and the gallery's.
+template <class Table>
+constexpr auto FindByName(const Table& table, const wchar_t* name) -> decltype(&*std::begin(table)) {
+    for (const auto& entry : table) {
+        if (SameName(entry.name, name))
+            return &entry;
+    }
+    return nullptr;
 }
 
 // Every gallery field, the exchanged ones first in the order the page
@@ -78,11 +90,7 @@ inline constexpr std::array<OptionField, 30> kOptionFields{{
 
 // The page's field of that name, or null.
 constexpr const OptionField* FindOptionField(const wchar_t* name) {
-    for (const OptionField& option : kOptionFields) {
-        if (SameName(option.name, name))
-            return &option;
-    }
-    return nullptr;
+    return FindByName(kOptionFields, name);
 }
 
 // A spin of the page: the field whose edit it steps and the range its arrows
@@ -115,11 +123,7 @@ inline constexpr std::array kFontSizes{6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 1
 
 // The gallery's field of that name, or null.
 constexpr const GalleryField* FindGalleryField(const wchar_t* name) {
-    for (const GalleryField& field : kGalleryFields) {
-        if (SameName(field.name, name))
-            return &field;
-    }
-    return nullptr;
+    return FindByName(kGalleryFields, name);
 }
 
 // Each page member stands for one gallery field of its type, and no field is
