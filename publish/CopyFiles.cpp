@@ -12,8 +12,7 @@
 #include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
 #include "publish/ResourceFile.h"
-#include "core/PictureInfoCache.h"
-#include "pictures/PictureInfo.h"
+#include "pictures/SharedPictureInfo.h"
 #include "pictures/TileCopies.h"
 
 #include <algorithm>
@@ -21,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo, RestorePictureInfo>;
 
 // The folders that pictures are copied to, below the publish root: the
 // sub-folder for each picture's extension, made once per publication, as a
@@ -91,7 +88,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     }
     // The page's fragments have just brought the pictures' entries up to
     // date; only those they did not see are looked at here.
-    PictureCache& cache = PictureCache::Shared();
+    PictureInfoCache& cache = PictureInfoCache::Shared();
     std::vector<std::wstring_view> unknown;
     for (const Published& picture : published) {
         if (picture.copied)
@@ -104,7 +101,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // of the page has its name, as the page names them.
     PrepareCopyNames(names, *this);
     for (const Published& picture : published) {
-        const PictureCache::Entry* const read = cache.Find(picture.file);
+        const PictureInfoCache::Entry* const read = cache.Find(picture.file);
         if (read == nullptr)
             continue;
         std::vector<TileCopy> tiles;
