@@ -11,6 +11,7 @@
 #include "core/PicturesInPlace.h"
 #include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
+#include "core/RowHeights.h"
 #include "publish/ResourceFile.h"
 #include "pictures/SharedPictureInfo.h"
 #include "pictures/TileCopies.h"
@@ -100,12 +101,14 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // The copies for the tiles beside each picture, named once every picture
     // of the page has its name, as the page names them.
     PrepareCopyNames(names, *this);
+    // GetTileCopyHeights from the entry at hand: no second look-up.
+    const int tallestRow = RowTargetHeights(*this).tallest;
     for (const Published& picture : published) {
         const PictureInfoCache::Entry* const read = cache.Find(picture.file);
         if (read == nullptr)
             continue;
         std::vector<TileCopy> tiles;
-        for (const int height : GetTileCopyHeights(picture.file))
+        for (const int height : TileCopyHeights(read->info, tallestRow))
             tiles.push_back(
                 {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
         copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
