@@ -1,6 +1,7 @@
 #include "core/PageGalleries.h"
 
 #include "core/SitewrightExtension.h"
+#include "core/XmlDocument.h"
 
 #include <cwchar>
 #include <unordered_set>
@@ -15,26 +16,21 @@ std::unordered_set<CSitewrightExtension*>& LiveGalleries() {
 // The numbers the holder page's element lists, in order; empty when no
 // page of the structure lists any.
 std::vector<int> ObjectNumbersOfThePage(CXmlDocument& site) {
-    std::vector<const CXmlElement*> open{&site.root};
-    while (!open.empty()) {
-        const CXmlElement* element = open.back();
-        open.pop_back();
-        const CString list = element->GetAttribute(L"objects");
-        if (element->tagName == L"page" && !list.IsEmpty()) {
-            std::vector<int> numbers;
-            const wchar_t* at = list.GetString();
-            for (wchar_t* end = nullptr;; at = end) {
-                const long number = std::wcstol(at, &end, 10);
-                if (end == at)
-                    break;
-                numbers.push_back(static_cast<int>(number));
-            }
-            return numbers;
+    std::vector<int> numbers;
+    VisitElements(site.root, [&](const CXmlElement& element) {
+        const CString list = element.GetAttribute(L"objects");
+        if (element.tagName != L"page" || list.IsEmpty())
+            return true;
+        const wchar_t* at = list.GetString();
+        for (wchar_t* end = nullptr;; at = end) {
+            const long number = std::wcstol(at, &end, 10);
+            if (end == at)
+                break;
+            numbers.push_back(static_cast<int>(number));
         }
-        for (POSITION at = element->children.GetHeadPosition(); at != nullptr;)
-            open.push_back(static_cast<const CXmlElement*>(element->children.GetNext(at)));
-    }
-    return {};
+        return false;
+    });
+    return numbers;
 }
 
 bool HoldTheSameStructure(const CSitewrightExtension& one, const CSitewrightExtension& other) {

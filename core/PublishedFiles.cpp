@@ -3,6 +3,7 @@
 #include "core/NoCaseTable.h"
 #include "core/PictureNames.h"
 #include "core/SitewrightExtension.h"
+#include "core/XmlDocument.h"
 #include "core/TextView.h"
 
 #include <windows.h>
@@ -94,15 +95,9 @@ void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) 
     // structure does not tell which folder of the site the root is: every
     // page's name and folder is kept off them.
     const bool everyFolder = !gallery.rootFolder.IsEmpty();
-    CXmlDocument& site = gallery.GetSiteStructure();
-    // Folders nest as deep as the host likes: no recursion.
-    std::vector<const CXmlElement*> open{&site.root};
-    while (!open.empty()) {
-        const CXmlElement* element = open.back();
-        open.pop_back();
-        if (element->tagName == L"page")
-            ReserveAlongAddress(names, gallery, ViewOf(element->GetAttribute(L"url")), everyFolder);
-        for (POSITION at = element->children.GetHeadPosition(); at != nullptr;)
-            open.push_back(static_cast<const CXmlElement*>(element->children.GetNext(at)));
-    }
+    VisitElements(gallery.GetSiteStructure().root, [&](const CXmlElement& element) {
+        if (element.tagName == L"page")
+            ReserveAlongAddress(names, gallery, ViewOf(element.GetAttribute(L"url")), everyFolder);
+        return true;
+    });
 }

@@ -6,6 +6,8 @@
 #include <classlib/CString.h>
 #include <classlib/Position.h>
 
+#include <vector>
+
 // One element of the site structure. Owns its children. Destruction and
 // search never recurse per nesting level, so arbitrarily deep texts cannot
 // exhaust the stack.
@@ -26,6 +28,24 @@ public:
     CXmlElement* parent = nullptr;
     POSITION childCursor = nullptr;
 };
+
+// Hands visit the element and every element below it, until visit returns
+// false. Folders nest as deep as the host likes, so the walk keeps its own
+// stack instead of recursing; it leaves the child cursors alone. The order
+// is that of the stack, an element's last child first: for callers that
+// look at every element, or at the one element of its kind.
+template <class Visit>
+void VisitElements(const CXmlElement& from, Visit visit) {
+    std::vector<const CXmlElement*> open{&from};
+    while (!open.empty()) {
+        const CXmlElement* element = open.back();
+        open.pop_back();
+        if (!visit(*element))
+            return;
+        for (POSITION at = element->children.GetHeadPosition(); at != nullptr;)
+            open.push_back(static_cast<const CXmlElement*>(element->children.GetNext(at)));
+    }
+}
 
 // The host's description of the project's folders and pages, parsed by a
 // small forgiving reader: no validation, no entities, no quoting rules.

@@ -11,9 +11,9 @@
 #include "core/PicturesInPlace.h"
 #include "core/GalleryNames.h"
 #include "core/PublishedFiles.h"
+#include "core/RowHeights.h"
 #include "publish/ResourceFile.h"
-#include "core/PictureInfoCache.h"
-#include "pictures/PictureInfo.h"
+#include "pictures/SharedPictureInfo.h"
 #include "pictures/TileCopies.h"
 
 #include <algorithm>
@@ -21,8 +21,6 @@
 #include <vector>
 
 namespace {
-
-using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo, RestorePictureInfo>;
 
 // The folders that pictures are copied to, below the publish root: the
 // sub-folder for each picture's extension, made once per publication, as a
@@ -91,7 +89,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     }
     // The page's fragments have just brought the pictures' entries up to
     // date; only those they did not see are looked at here.
-    PictureCache& cache = PictureCache::Shared();
+    PictureInfoCache& cache = PictureInfoCache::Shared();
     std::vector<std::wstring_view> unknown;
     for (const Published& picture : published) {
         if (picture.copied)
@@ -103,12 +101,14 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // The copies for the tiles beside each picture, named once every picture
     // of the page has its name, as the page names them.
     PrepareCopyNames(names, *this);
+    // GetTileCopyHeights from the entry at hand: no second look-up.
+    const int tallestRow = RowTargetHeights(*this).tallest;
     for (const Published& picture : published) {
-        const PictureCache::Entry* const read = cache.Find(picture.file);
+        const PictureInfoCache::Entry* const read = cache.Find(picture.file);
         if (read == nullptr)
             continue;
         std::vector<TileCopy> tiles;
-        for (const int height : GetTileCopyHeights(picture.file))
+        for (const int height : TileCopyHeights(read->info, tallestRow))
             tiles.push_back(
                 {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
         copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
