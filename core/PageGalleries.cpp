@@ -3,6 +3,7 @@
 #include "core/SitewrightExtension.h"
 #include "core/XmlDocument.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <unordered_set>
 
@@ -51,10 +52,7 @@ void RemoveLiveGallery(CSitewrightExtension& gallery) {
 
 std::vector<CSitewrightExtension*> GalleriesOfItsPage(CSitewrightExtension& gallery) {
     const std::vector<int> numbers = ObjectNumbersOfThePage(gallery.GetSiteStructure());
-    bool listed = false;
-    for (int number : numbers)
-        listed = listed || number == gallery.id;
-    if (!listed)
+    if (std::find(numbers.begin(), numbers.end(), gallery.id) == numbers.end())
         return {&gallery};
     std::vector<CSitewrightExtension*> page;
     for (int number : numbers) {

@@ -9,6 +9,7 @@
 #include "core/TextView.h"
 #include "core/WebAddress.h"
 #include "output/Escaping.h"
+#include "output/TextReplacing.h"
 #include "pictures/PictureInfo.h"
 
 #include <cmath>
@@ -25,24 +26,24 @@ int Scaled(int length, int to, int from) {
 // A candidate's address ends at the first blank, and commas separate the
 // candidates: both are escaped wherever they stand in the address.
 void AppendCandidate(std::wstring& out, std::wstring_view url, int width) {
-    for (const wchar_t c : url) {
-        switch (c) {
+    AppendReplacing(out, url, [](std::wstring_view chars, std::size_t i) -> const wchar_t* {
+        switch (chars[i]) {
         case L' ':
+            return L"%20";
         case L'\t':
+            return L"%09";
         case L'\r':
+            return L"%0D";
         case L'\n':
+            return L"%0A";
         case L'\f':
-        case L',': {
-            static const wchar_t hex[] = L"0123456789ABCDEF";
-            out += L'%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-            break;
-        }
+            return L"%0C";
+        case L',':
+            return L"%2C";
         default:
-            out += c;
+            return nullptr;
         }
-    }
+    });
     out += L' ';
     out += std::to_wstring(width);
     out += L'w';
