@@ -2,7 +2,6 @@
 
 #include "core/GalleryNames.h"
 #include "core/ImageEntry.h"
-#include "core/PictureInfoCache.h"
 #include "core/PicturesInPlace.h"
 #include "core/RowHeights.h"
 #include "core/SitewrightExtension.h"
@@ -10,14 +9,12 @@
 #include "core/WebAddress.h"
 #include "output/Escaping.h"
 #include "output/TextReplacing.h"
-#include "pictures/PictureInfo.h"
+#include "pictures/SharedPictureInfo.h"
 
 #include <cmath>
 #include <cstddef>
 
 namespace {
-
-using PictureCache = CPictureInfoCache<PictureInfo, ReadPictureInfo, RestorePictureInfo>;
 
 int Scaled(int length, int to, int from) {
     return static_cast<int>(std::lround(static_cast<double>(length) * to / from));
@@ -67,7 +64,7 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
         if (i < described && !m_named.back().webAddress && IsPublishableName(m_named.back().text))
             local.push_back(file);
     }
-    PictureCache::Shared().Update(local);
+    PictureInfoCache::Shared().Update(local);
     PrepareCopyNames(m_names, gallery);
     m_sources.resize(static_cast<std::size_t>(count));
 }
@@ -91,7 +88,7 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
         if (named.webAddress || !IsPublishableName(named.text))
             continue;
         const std::wstring_view file = ImageEntry::ReadFields(m_gallery.images[m_copiesNamed]).file;
-        const PictureCache::Entry* const read = PictureCache::Shared().Find(file);
+        const PictureInfoCache::Entry* const read = PictureInfoCache::Shared().Find(file);
         const PictureInfo info = read != nullptr ? read->info : PictureInfo{};
         // Every copy publishing makes is named here, in the same order, so
         // that the names agree with the files.
