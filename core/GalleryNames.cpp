@@ -1,7 +1,6 @@
 #include "core/GalleryNames.h"
 
 #include "core/ImageEntry.h"
-#include "core/PageGalleries.h"
 #include "core/PictureNames.h"
 #include "core/PicturesInPlace.h"
 #include "core/PublishedFiles.h"
@@ -12,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, const CPicturesInPlace& inPlace,
+void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery,
+                         const std::vector<CSitewrightExtension*>& page, const CPicturesInPlace& inPlace,
                          const CString& publishRoot) {
     ReservePublishedFiles(names, gallery);
-    const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
     for (CSitewrightExtension* each : page) {
         if (each == &gallery)
             inPlace.Reserve(names);
@@ -33,8 +32,8 @@ void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, co
     }
 }
 
-void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery) {
-    const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
+void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery,
+                      const std::vector<CSitewrightExtension*>& page) {
     const auto self = std::find(page.begin(), page.end(), &gallery);
     const auto eachLocalPicture = [](CSitewrightExtension& of, const auto& take) {
         for (int i = 0; i < of.images.GetSize(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <classlib/CString.h>
 
+#include <vector>
+
 class CPictureNames;
 class CPicturesInPlace;
 class CSitewrightExtension;
@@ -12,9 +14,12 @@ class CSitewrightExtension;
 // page (CPicturesInPlace), then names the pictures of the galleries before
 // this one on its page, in the page's order: the galleries of a page land
 // in the same folders, so that they share their names, and same-named
-// pictures of two galleries become two files. inPlace: the gallery's own
-// pictures in place below publishRoot, where the others' are looked for.
-void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, const CPicturesInPlace& inPlace,
+// pictures of two galleries become two files. page: GalleriesOfItsPage of
+// the gallery, which both this and PrepareCopyNames take. inPlace: the
+// gallery's own pictures in place below publishRoot, where the others' are
+// looked for.
+void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery,
+                         const std::vector<CSitewrightExtension*>& page, const CPicturesInPlace& inPlace,
                          const CString& publishRoot);
 
 // Readies names for the gallery's own copies, once its own pictures have
@@ -24,4 +29,5 @@ void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery, co
 // gallery of a page so names every picture of the page first and then every
 // copy, in the page's order: no copy takes the name of a picture of another
 // gallery, nor two galleries' copies one name.
-void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery);
+void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery,
+                      const std::vector<CSitewrightExtension*>& page);

@@ -2,6 +2,7 @@
 
 #include "core/GalleryNames.h"
 #include "core/ImageEntry.h"
+#include "core/PageGalleries.h"
 #include "core/PicturesInPlace.h"
 #include "core/RowHeights.h"
 #include "core/SitewrightExtension.h"
@@ -54,7 +55,8 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
       m_tallestRow(RowTargetHeights(gallery).tallest),
       m_names(gallery.images.GetSize()) {
     const CString root = gallery.GetPublishRoot(gallery.pageFolder);
-    PrepareGalleryNames(m_names, gallery, CPicturesInPlace(gallery, root), root);
+    const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
+    PrepareGalleryNames(m_names, gallery, page, CPicturesInPlace(gallery, root), root);
     const int count = gallery.images.GetSize();
     m_named.reserve(static_cast<std::size_t>(count));
     std::vector<std::wstring_view> local;
@@ -65,7 +67,7 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
             local.push_back(file);
     }
     PictureInfoCache::Shared().Update(local);
-    PrepareCopyNames(m_names, gallery);
+    PrepareCopyNames(m_names, gallery, page);
     m_sources.resize(static_cast<std::size_t>(count));
 }
 

@@ -10,6 +10,7 @@
 #include "core/PictureNames.h"
 #include "core/PicturesInPlace.h"
 #include "core/GalleryNames.h"
+#include "core/PageGalleries.h"
 #include "core/PublishedFiles.h"
 #include "core/RowHeights.h"
 #include "publish/ResourceFile.h"
@@ -64,7 +65,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     CPictureFolders pictureFolders(*this, root);
     const CPicturesInPlace inPlace(*this, root);
     CPictureNames names(images.GetSize());
-    PrepareGalleryNames(names, *this, inPlace, root);
+    const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(*this);
+    PrepareGalleryNames(names, *this, page, inPlace, root);
     struct Published {
         std::wstring_view file;
         CString source;
@@ -100,7 +102,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     cache.Update(unknown);
     // The copies for the tiles beside each picture, named once every picture
     // of the page has its name, as the page names them.
-    PrepareCopyNames(names, *this);
+    PrepareCopyNames(names, *this, page);
     // GetTileCopyHeights from the entry at hand: no second look-up.
     const int tallestRow = RowTargetHeights(*this).tallest;
     for (const Published& picture : published) {

@@ -1,6 +1,7 @@
 #include "core/PictureNames.h"
 #include "core/PublishedFiles.h"
 #include "core/GalleryNames.h"
+#include "core/PageGalleries.h"
 #include "core/ImageEntry.h"
 #include "core/NoCaseTable.h"
 #include "core/PicturesInPlace.h"
@@ -164,7 +165,7 @@ TEST(PictureNames, NamesAreOneFileWhereHostAndFileSystemSaySo) {
 
 std::vector<std::wstring> PublishedNames(CSitewrightExtension& gallery) {
     CPictureNames names;
-    PrepareGalleryNames(names, gallery, CPicturesInPlace(gallery, L""), L"");
+    PrepareGalleryNames(names, gallery, GalleriesOfItsPage(gallery), CPicturesInPlace(gallery, L""), L"");
     std::vector<std::wstring> published;
     for (int i = 0; i < gallery.images.GetSize(); ++i)
         published.emplace_back(names.Next(ImageEntry::ReadFields(gallery.images[i]).file));
