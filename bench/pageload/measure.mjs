@@ -6,7 +6,7 @@
 import { readFileSync, statSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { AxeBuilder } from '@axe-core/playwright';
+import { seriousViolations } from '../../tests/e2e/support/axe.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const screenWatch = readFileSync(path.join(here, 'screen-watch.js'), 'utf8');
@@ -145,9 +145,7 @@ export async function measurePage(browser, url, window, { limitMs, portrait, sit
     const box = await tile.boundingBox();
     result.portrait = { width: box.width, height: box.height, upright: box.height > box.width };
 
-    result.axe = (await new AxeBuilder({ page }).analyze()).violations
-      .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-      .map((v) => `${v.id} (${v.nodes.length})`);
+    result.axe = (await seriousViolations(page)).map((v) => `${v.id} (${v.nodes.length})`);
 
     await page.locator('.am-wrapper a').first().click();
     result.lightbox = await (await page.waitForFunction(lightboxPicture)).jsonValue();

@@ -9,6 +9,7 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSy
 import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { withOrientation } from '../../tests/e2e/support/pictures.mjs';
 
 const run = promisify(execFile);
 const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
@@ -20,31 +21,6 @@ export const PHOTO_HEIGHT = 2000;
 export const SIDEWAYS_INDEX = 2;
 
 export const photoName = (i) => `photo-${String(i + 1).padStart(3, '0')}${i === SIDEWAYS_INDEX ? '-portrait' : ''}.jpg`;
-
-// An APP1 "Exif" segment holding one IFD entry: tag 0x0112 (orientation),
-// type SHORT, count 1, the value, in little-endian TIFF.
-function exifOrientationSegment(orientation) {
-  const tiff = Buffer.alloc(8 + 2 + 12 + 4);
-  tiff.write('II', 0, 'ascii');
-  tiff.writeUInt16LE(42, 2);
-  tiff.writeUInt32LE(8, 4);
-  tiff.writeUInt16LE(1, 8);
-  tiff.writeUInt16LE(0x0112, 10);
-  tiff.writeUInt16LE(3, 12);
-  tiff.writeUInt32LE(1, 14);
-  tiff.writeUInt16LE(orientation, 18);
-  tiff.writeUInt32LE(0, 22);
-  const payload = Buffer.concat([Buffer.from('Exif\0\0', 'binary'), tiff]);
-  const header = Buffer.from([0xff, 0xe1, 0, 0]);
-  header.writeUInt16BE(payload.length + 2, 2);
-  return Buffer.concat([header, payload]);
-}
-
-// The JPEG with the segment right after its start marker.
-export function withOrientation(jpeg, orientation) {
-  if (jpeg[0] !== 0xff || jpeg[1] !== 0xd8) throw new Error('not a JPEG');
-  return Buffer.concat([jpeg.subarray(0, 2), exifOrientationSegment(orientation), jpeg.subarray(2)]);
-}
 
 async function makePhoto(folder, i) {
   const file = path.join(folder, photoName(i));

@@ -46,12 +46,11 @@ export class RowLayout {
     const empty = !(width >= 1) || from.item >= ratios.length;
     this.search = empty ? null : new RowSearch(ratios, width, o, this.target, from.item, from.row);
     this.given = 0; // rows handed out so far
-    this.finished = !this.search; // every row handed out
   }
 
-  /** Whether every row has been handed out. */
+  /** Whether every row has been handed out: rows() hands out the last ones as the search ends. */
   get done() {
-    return this.finished;
+    return !this.search || this.search.done;
   }
 
   /**
@@ -65,7 +64,6 @@ export class RowLayout {
     if (this.done) return [];
     const search = this.search;
     search.advance(count);
-    this.finished = search.done;
     const to = search.done ? search.best() : search.certain();
     const rows = search.rows(to, this.given).map((choice) => this.geometry(choice));
     this.given += rows.length;

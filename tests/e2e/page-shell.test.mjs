@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
-import { AxeBuilder } from '@axe-core/playwright';
+import { seriousViolations } from './support/axe.mjs';
 import { host } from './support/host.mjs';
 import { makePictures } from './support/pictures.mjs';
 import { openWorkspace } from './support/site.mjs';
@@ -31,13 +31,9 @@ before(async () => {
 });
 after(() => ws?.close());
 
-// The findings a person relying on a screen reader or a keyboard would be
-// stopped or badly slowed by.
+// The serious findings, each with the markup it was found in.
 async function seriousFindings(page) {
-  const { violations } = await new AxeBuilder({ page }).analyze();
-  return violations
-    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.impact} ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`);
+  return (await seriousViolations(page)).map((v) => `${v.impact} ${v.id}: ${v.nodes.map((n) => n.html).join(' | ')}`);
 }
 
 test('the page names its language and holds the gallery in its one main landmark, with no serious finding', async () => {

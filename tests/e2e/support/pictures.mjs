@@ -49,6 +49,12 @@ function orientationSegment(orientation) {
   return Buffer.concat([Buffer.from([0xff, 0xe1]), length, body]);
 }
 
+// The JPEG with an EXIF orientation segment right after its start marker.
+export function withOrientation(jpeg, orientation) {
+  if (jpeg[0] !== 0xff || jpeg[1] !== 0xd8) throw new Error('not a JPEG');
+  return Buffer.concat([jpeg.subarray(0, 2), orientationSegment(orientation), jpeg.subarray(2)]);
+}
+
 // A portrait stored sideways, as a camera held upright stores it: the file's
 // pixels are a landscape, red on the left and blue on the right, and its EXIF
 // orientation 6 turns it a quarter clockwise, so it shows red at the top and
@@ -56,7 +62,6 @@ function orientationSegment(orientation) {
 export async function makeSidewaysPortrait(file, width, height) {
   await run(convert, ['-size', `${height / 2}x${width}`, 'xc:#ff0000', '-size', `${height / 2}x${width}`, 'xc:#0000ff',
     '+append', '-strip', '-quality', '90', file]);
-  const jpeg = readFileSync(file);
-  writeFileSync(file, Buffer.concat([jpeg.subarray(0, 2), orientationSegment(6), jpeg.subarray(2)]));
+  writeFileSync(file, withOrientation(readFileSync(file), 6));
   return file;
 }
