@@ -47,12 +47,12 @@ int RunArchiveCommand(std::span<const CString> words, HostContext& host) {
                            action == L"import" ? ProjectSession::Purpose::change : ProjectSession::Purpose::reading,
                            host.modules);
     Project& project = session.Contents();
-    const CString number = CString(std::to_wstring(args.ObjectIndex()).c_str());
+    const CString number = DecimalText(args.ObjectIndex());
     if (action == L"export") {
         const std::vector<BYTE> bytes = StoreObject(*project.ObjectAt(args.ObjectIndex()).object);
         WriteWholeFile(file, bytes.data(), bytes.size());
         WriteOutputLine(L"exported gallery " + number + L" into " + args.Positional()[2] + L" (" +
-                        CString(std::to_wstring(bytes.size()).c_str()) + L" bytes)");
+                        DecimalText(bytes.size()) + L" bytes)");
     } else if (action == L"import" && args.Has(L"object")) {
         Import(project, args.ObjectIndex(), ReadWholeFile(file), host);
         session.Save();

@@ -16,6 +16,12 @@
 
 // Steps several commands share.
 
+// A count or number in decimal, for the lines commands print.
+template <typename Number>
+CString DecimalText(Number value) {
+    return CString(std::to_wstring(value).c_str());
+}
+
 // A new gallery object, told the number and place the host gives it; the
 // rest of its set-up follows with the project's (SetUpObjects).
 PageObject NewGalleryObject(ObjectFactory& modules, int number, const RECT& rect);

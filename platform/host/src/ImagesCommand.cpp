@@ -35,7 +35,7 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
     if (Described(args)) {
         if (entries.size() != 1)
             throw HostError(L"--title, --description, --link and --target describe a single picture, not " +
-                            CString(std::to_wstring(entries.size()).c_str()));
+                            DecimalText(entries.size()));
         entries[0] =
             ImageEntry(EntryFile(entries[0]), {args.Value(L"title"), WithWindowsLineBreaks(args.Value(L"description")),
                                                args.Value(L"link"), args.Value(L"target")});
@@ -78,7 +78,7 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
         const int number = given.GetLength() <= 9 ? _wtoi(given) : 0;
         if (number < 1 || static_cast<std::size_t>(number) > gallery.images.size())
             throw HostError(L"the gallery has no picture " + given + L" (it has " +
-                            CString(std::to_wstring(gallery.images.size()).c_str()) + L")");
+                            DecimalText(gallery.images.size()) + L")");
         index = static_cast<std::size_t>(number - 1);
     } else {
         const CString file = FileNameKey(IsWebAddress(given) ? given : FullWindowsPath(given));
@@ -89,7 +89,7 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
             throw HostError(L"the gallery holds no picture " + given);
     }
     const CString file = EntryFile(gallery.images[index]);
-    const CString line = L"removed picture " + CString(std::to_wstring(index + 1).c_str()) + L", " +
+    const CString line = L"removed picture " + DecimalText(index + 1) + L", " +
                          (IsWebAddress(file) ? file : PathForDisplay(file, linuxForm));
     gallery.images.erase(gallery.images.begin() + static_cast<std::ptrdiff_t>(index));
     return line;

@@ -50,7 +50,7 @@ CString PageShown(const Page& page) {
 }
 
 CString GalleryNumberText(int number) {
-    return L"gallery " + CString(std::to_wstring(number).c_str());
+    return L"gallery " + DecimalText(number);
 }
 
 // Places a new gallery on the page, set from the --gallery file when given;

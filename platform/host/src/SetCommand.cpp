@@ -35,6 +35,6 @@ int RunSetCommand(std::span<const CString> words, HostContext& host) {
     FollowLightboxChoice(gallery, previousLightbox, optionsGiven, host.application);
     StoreGallery(placed, gallery);
     session.Save();
-    WriteOutputLine(L"set " + names + L" of gallery " + CString(std::to_wstring(args.ObjectIndex()).c_str()));
+    WriteOutputLine(L"set " + names + L" of gallery " + DecimalText(args.ObjectIndex()));
     return 0;
 }

@@ -21,6 +21,7 @@ struct Picture {
     std::size_t page;
     CString file;
     CString name;
+    CString folder;  // file less name: empty for a bare name
 };
 
 // Each folder opened once.
@@ -55,7 +56,7 @@ void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& 
         for (const PageObject& object : project.pages[p].objects) {
             for (const CString& file : LocalPictures(*object.object)) {
                 const CString name = FileNamePart(file);
-                pictures.push_back({p, file, name});
+                pictures.push_back({p, file, name, file.Left(file.GetLength() - name.GetLength())});
                 const auto [known, added] = pageOfName.try_emplace(FileNameKey(name), p);
                 if (!added && known->second != p)
                     known->second.reset();
@@ -71,15 +72,14 @@ void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& 
     // left in place.
     std::map<Place, std::vector<const Picture*>> landings;
     for (const Picture& picture : pictures) {
-        if (!shared(picture) || picture.name.GetLength() == picture.file.GetLength())
+        if (!shared(picture) || picture.folder.IsEmpty())
             continue;
         const Page& page = project.pages[picture.page];
         const CString root = project.publish.rootFolder.IsEmpty() ? PageFolderIn(siteFolder, page)
                                                                   : WithTrailingBackslash(project.publish.rootFolder);
         const CString subFolder = SubFolderFor(project.publish.subFolders, picture.name);
         const std::optional<FileIdentity>& target = folders.Of(subFolder.IsEmpty() ? root : root + subFolder);
-        const std::optional<FileIdentity>& source =
-            folders.Of(picture.file.Left(picture.file.GetLength() - picture.name.GetLength()));
+        const std::optional<FileIdentity>& source = folders.Of(picture.folder);
         if (!target || target == source)
             continue;
         std::vector<const Picture*>& landed = landings[PlaceOf(picture.name, *target)];
@@ -87,10 +87,9 @@ void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& 
             landed.push_back(&picture);
     }
     for (const Picture& picture : pictures) {
-        if (!shared(picture) || picture.name.GetLength() == picture.file.GetLength())
+        if (!shared(picture) || picture.folder.IsEmpty())
             continue;
-        const std::optional<FileIdentity>& folder =
-            folders.Of(picture.file.Left(picture.file.GetLength() - picture.name.GetLength()));
+        const std::optional<FileIdentity>& folder = folders.Of(picture.folder);
         if (!folder)
             continue;
         const auto landed = landings.find(PlaceOf(picture.name, *folder));
