@@ -192,6 +192,10 @@ TEST(TileCopyHeights, OneAndTwiceTheRowUnlessTheOriginalServes) {
     EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Png}, 250), (std::vector<int>{250, 500}));
     EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Other}, 250), (std::vector<int>{}));
     EXPECT_EQ(TileCopyHeights(PictureInfo{}, 250), (std::vector<int>{}));
+    // Too large to decode: 268 million pixels, four bytes each, are a GiB.
+    const auto png = [](int height) { return PictureInfo{true, 3000, height, 1, PictureFormat::Png}; };
+    EXPECT_EQ(TileCopyHeights(png(89478), 250), (std::vector<int>{250, 500}));
+    EXPECT_EQ(TileCopyHeights(png(89479), 250), (std::vector<int>{}));
 }
 
 }  // namespace
