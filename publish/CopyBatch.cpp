@@ -99,8 +99,9 @@ void CCopyBatch::MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer) {
     // The page lists the copies already, and a browser that picks a missing
     // one shows a broken tile rather than fall back on the picture: a picture
     // whose header reads but whose data does not decode (cut short), or one
-    // too large to scale, goes under each copy's name as it is. The source's
-    // time it gets holds it until the source changes.
+    // changed since the page was written into one the copies do not fit,
+    // goes under each copy's name as it is. The source's time it gets holds
+    // it until the source changes.
     for (const TileCopy& copy : tiles.copies)
         CopyWholeFile(tiles.source, copy.destination.c_str(), buffer);
 }
