@@ -22,7 +22,8 @@
 // pictures, which this folder does not link. The cache lasts between runs
 // of the host in a store of the user's (see PictureInfoStore.h); Restore
 // takes an Info back from its stored bytes and refuses bytes that no Read
-// gives, as the store is a file that may be damaged.
+// gives, as the store is a file that may be damaged. The store is written
+// as the reads grow and when the cache goes, with the module.
 template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error),
           bool (*Restore)(const unsigned char* bytes, Info& info)>
 class CPictureInfoCache {
@@ -36,6 +37,21 @@ public:
         // Why the file could not be read as a picture; empty when it could.
         std::wstring error;
     };
+
+    CPictureInfoCache() = default;
+    CPictureInfoCache(const CPictureInfoCache&) = delete;
+    CPictureInfoCache& operator=(const CPictureInfoCache&) = delete;
+    // What was read since the store was last written goes into it, and so,
+    // once this run wrote it, does what the run found in place since. A run
+    // that reads nothing leaves the store as it is.
+    ~CPictureInfoCache() {
+        try {
+            if (m_unsaved > 0 || (m_written && UsedRecords() != m_saved))
+                Save();
+        } catch (...) {
+            // The store only saves time.
+        }
+    }
 
     // The module's one cache: every gallery and every fragment share it.
     static CPictureInfoCache& Shared() {
@@ -94,7 +110,13 @@ public:
                 known.entry.info = Read(path.c_str(), &known.entry.error);
             };
         });
-        if (!unread.empty())
+        // Each gallery of a site brings its own pictures up to date: writing
+        // the whole store after each would cost the square of the site's
+        // pictures on its first publication. It is written once as many were
+        // read as it held, so that a run cut short loses at most half, and
+        // when the cache goes.
+        m_unsaved += unread.size();
+        if (m_unsaved > 0 && m_unsaved >= m_saved)
             Save();
     }
 
@@ -128,6 +150,7 @@ private:
             Info info{};
             if (!Restore(record.info.data(), info))
                 continue;
+            ++m_saved;
             Known& known = m_known[std::move(record.path)];
             known.entry.stamp = record.stamp;
             known.read = true;
@@ -136,8 +159,13 @@ private:
         }
     }
 
+    std::size_t UsedRecords() const {
+        return static_cast<std::size_t>(std::count_if(
+            m_known.begin(), m_known.end(), [](const auto& known) { return known.second.read && known.second.seen; }));
+    }
+
     // Every file of this run read, but those found gone.
-    void Save() const {
+    void Save() {
         std::vector<StoredPictureInfo> records;
         for (const auto& [path, known] : m_known) {
             if (!known.read || !known.seen)
@@ -150,8 +178,16 @@ private:
             record.error = known.entry.error;
         }
         SavePictureInfoStore(records, sizeof(Info));
+        m_saved = records.size();
+        m_unsaved = 0;
+        m_written = true;
     }
 
     bool m_loaded = false;
+    // The records the store holds, as loaded or last written, and the files
+    // read since.
+    std::size_t m_saved = 0;
+    std::size_t m_unsaved = 0;
+    bool m_written = false;
     std::unordered_map<std::wstring, Known> m_known;
 };

@@ -35,12 +35,20 @@ unsigned BigEndian16(const BYTE* bytes) {
     return (unsigned{bytes[0]} << 8) | bytes[1];
 }
 
-// The next marker: fill bytes (0xFF) before it are allowed, anything else is
-// damage.
-bool ReadMarker(CHeaderReader& reader, BYTE& marker) {
+// Stray bytes between segments that decoders pass over (with a warning), as
+// browsers do: some editors and cameras leave a few.
+constexpr std::size_t kMostStrayBytes = 4096;
+
+// The next marker: fill bytes (0xFF) before it are allowed, and up to
+// strayBytes bytes of other values before those; anything else is damage.
+bool ReadMarker(CHeaderReader& reader, BYTE& marker, std::size_t strayBytes = 0) {
     BYTE byte = 0;
-    if (!reader.ReadByte(byte) || byte != 0xFF)
+    if (!reader.ReadByte(byte))
         return false;
+    for (std::size_t stray = 0; byte != 0xFF; ++stray) {
+        if (stray == strayBytes || !reader.ReadByte(byte))
+            return false;
+    }
     do {
         if (!reader.ReadByte(byte))
             return false;
@@ -66,7 +74,7 @@ bool ReadJpegHeader(CHeaderReader& reader, PictureInfo& info, std::wstring& why)
     }
     int orientation = 0;  // 0 until an EXIF block is found: the first one counts
     for (;;) {
-        if (!ReadMarker(reader, marker)) {
+        if (!ReadMarker(reader, marker, kMostStrayBytes)) {
             why = L"damaged JPEG file: its markers end before the frame header";
             return false;
         }

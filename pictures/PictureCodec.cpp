@@ -6,9 +6,6 @@ namespace {
 // blocks at a fraction of the size. (Wine's encoder keeps its own quality,
 // 75, whatever is asked.)
 constexpr float kJpegQuality = 0.85f;
-// More than this many bytes of pixels is not a picture a gallery shows but
-// a mistake or an attack; refused before anything is allocated.
-constexpr unsigned long long kMaxPixelBytes = 1ull << 30;
 
 bool Failed(HRESULT result, const wchar_t* what, std::wstring& why) {
     if (SUCCEEDED(result))
@@ -39,7 +36,8 @@ HRESULT CopyConverted(IWICImagingFactory& factory, IWICBitmapSource& frame, cons
         result = converter->GetSize(&width, &height);
     if (FAILED(result))
         return result;
-    if (width == 0 || height == 0 || static_cast<unsigned long long>(width) * height * channels > kMaxPixelBytes) {
+    // Refused before anything is allocated.
+    if (width == 0 || height == 0 || static_cast<unsigned long long>(width) * height * channels > kMostPixelBytes) {
         why = L"the picture is too large to make copies of";
         return E_OUTOFMEMORY;
     }

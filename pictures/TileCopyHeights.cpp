@@ -1,3 +1,4 @@
+#include "pictures/PictureCodec.h"
 #include "pictures/TileCopies.h"
 
 namespace {
@@ -16,6 +17,12 @@ std::vector<int> TileCopyHeights(const PictureInfo& info, int tallestRow) {
     // Copies keep the source's format, which only JPEG and PNG allow here;
     // other formats (an animated GIF among them) are shown as they are.
     if (!info.readable || info.format == PictureFormat::Other || tallestRow <= 0)
+        return heights;
+    // A picture too large to decode gets no copies, which the page would
+    // list and publishing could not make: its original serves (with alpha
+    // or through it, a picture takes four bytes a pixel).
+    if (static_cast<unsigned long long>(info.width) * static_cast<unsigned long long>(info.height) * 4 >
+        kMostPixelBytes)
         return heights;
     for (const int scale : kScales) {
         const double height = static_cast<double>(tallestRow) * scale;

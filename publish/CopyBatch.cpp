@@ -77,7 +77,7 @@ void CCopyBatch::CopyOne(const Copy& copy, std::vector<BYTE>& buffer) {
     }
 }
 
-void CCopyBatch::MakeTiles(const Tiles& tiles) {
+void CCopyBatch::MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer) {
     FileStamp source;
     if (!ReadFileStamp(tiles.source, source))
         return;
@@ -91,10 +91,19 @@ void CCopyBatch::MakeTiles(const Tiles& tiles) {
     // picture's size and orientation are taken anew.
     const PictureInfo info = source == tiles.read ? tiles.info : ReadPictureInfo(tiles.source);
     std::wstring error;
-    if (!info.readable || !WriteTileCopies(tiles.source, info, tiles.copies, &error))
+    if (info.readable && WriteTileCopies(tiles.source, info, tiles.copies, &error)) {
+        for (const TileCopy& copy : tiles.copies)
+            SetLastWriteTime(copy.destination.c_str(), source.lastWrite);
         return;
+    }
+    // The page lists the copies already, and a browser that picks a missing
+    // one shows a broken tile rather than fall back on the picture: a picture
+    // whose header reads but whose data does not decode (cut short), or one
+    // changed since the page was written into one the copies do not fit,
+    // goes under each copy's name as it is. The source's time it gets holds
+    // it until the source changes.
     for (const TileCopy& copy : tiles.copies)
-        SetLastWriteTime(copy.destination.c_str(), source.lastWrite);
+        CopyWholeFile(tiles.source, copy.destination.c_str(), buffer);
 }
 
 void CCopyBatch::CopyAll() {
@@ -103,7 +112,7 @@ void CCopyBatch::CopyAll() {
     ForEachOnThreads(m_tiles.size() + m_copies.size(), threads, [this] {
         return [this, buffer = std::vector<BYTE>(kBufferSize)](std::size_t i) mutable {
             if (i < m_tiles.size())
-                MakeTiles(m_tiles[i]);
+                MakeTiles(m_tiles[i], buffer);
             else
                 CopyOne(m_copies[i - m_tiles.size()], buffer);
         };

@@ -30,8 +30,9 @@ public:
     // then: the copies get the source's last-write time, and are made again
     // only when theirs is not the source's, or the published picture's stamp
     // is not (a source replaced by one of the same time). A source whose
-    // stamp changed since is read again first. Copies of a source queued
-    // already are not queued again.
+    // stamp changed since is read again first. Where the copies cannot be
+    // made, the picture itself is put under their names, as the page names
+    // them already. Copies of a source queued already are not queued again.
     void AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
                   const CString& published);
 
@@ -63,7 +64,7 @@ private:
     };
 
     static void CopyOne(const Copy& copy, std::vector<BYTE>& buffer);
-    static void MakeTiles(const Tiles& tiles);
+    static void MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer);
     void CopyAll();
 
     // Stable addresses: the indexes below hold views of the targets.

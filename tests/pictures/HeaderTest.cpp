@@ -69,6 +69,30 @@ TEST(PictureHeader, ExifBlockFoundBehindLargeSegments) {
     EXPECT_EQ(info.width, 30);
 }
 
+// Stray bytes before a marker, which decoders pass over with a warning and
+// browsers show the picture all the same; the copies are made of it too.
+TEST(PictureHeader, StrayBytesBetweenSegmentsArePassedOver) {
+    const CTempFolder folder;
+    const std::string plain = WithExifOrientation(JpegBytes(folder, 40, 30), 6);
+    // Behind the EXIF segment, which follows the start.
+    const std::size_t second = 4 + ((std::size_t{BYTE(plain[4])} << 8) | BYTE(plain[5]));
+    const std::wstring path = PathOf(folder, L"stray.jpg");
+    WriteFileBytes(path.c_str(), plain.substr(0, second) + std::string(3, '\0') + plain.substr(second));
+    std::wstring error;
+    const PictureInfo info = ReadPictureInfo(path.c_str(), &error);
+    EXPECT_TRUE(info.readable) << testing::PrintToString(error);
+    EXPECT_EQ(info.orientation, 6);
+    EXPECT_EQ(info.width, 30);
+    EXPECT_EQ(info.height, 40);
+    const std::wstring copy = PathOf(folder, L"stray-20.jpg");
+    EXPECT_TRUE(WriteTileCopies(path.c_str(), info, {{20, copy}}, &error)) << testing::PrintToString(error);
+    EXPECT_EQ(ReadPictureInfo(copy.c_str()).height, 20);
+
+    // More than a few are no JPEG's.
+    WriteFileBytes(path.c_str(), plain.substr(0, second) + std::string(5000, 'x') + plain.substr(second));
+    EXPECT_FALSE(ReadPictureInfo(path.c_str()).readable);
+}
+
 TEST(PictureHeader, DamagedExifBlocksGiveNoOrientation) {
     const auto tiff = [](std::initializer_list<int> bytes) {
         std::vector<BYTE> out;
@@ -168,6 +192,10 @@ TEST(TileCopyHeights, OneAndTwiceTheRowUnlessTheOriginalServes) {
     EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Png}, 250), (std::vector<int>{250, 500}));
     EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Other}, 250), (std::vector<int>{}));
     EXPECT_EQ(TileCopyHeights(PictureInfo{}, 250), (std::vector<int>{}));
+    // Too large to decode: 268 million pixels, four bytes each, are a GiB.
+    const auto png = [](int height) { return PictureInfo{true, 3000, height, 1, PictureFormat::Png}; };
+    EXPECT_EQ(TileCopyHeights(png(89478), 250), (std::vector<int>{250, 500}));
+    EXPECT_EQ(TileCopyHeights(png(89479), 250), (std::vector<int>{}));
 }
 
 }  // namespace

@@ -423,6 +423,29 @@ TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
     EXPECT_EQ(gallery.GetHtml(L"").Find(L"width="), -1);
 }
 
+// A JPEG whose header reads but whose picture data is cut short: the page
+// lists its copies before they are made, and a browser that picks a missing
+// one shows a broken tile, so the picture itself stands under their names.
+TEST_F(TileCopies, OfAPictureThatDoesNotDecodeAreThePictureItself) {
+    const std::string whole = TestPictureBytes(L"landscape.jpg");
+    const CString cut = sources.Path() + L"cut.jpg";
+    const std::string cutBytes = whole.substr(0, whole.size() / 2);
+    WriteFileBytes(cut, cutBytes);
+    AddImage(cut);
+    gallery.GetHtml(site());
+
+    gallery.CopyFiles(site(), L"");
+
+    const std::vector<std::string> candidates = Candidates();
+    EXPECT_EQ(candidates.size(), 2u);
+    for (const std::string& address : candidates)
+        EXPECT_TRUE(Published(FromUtf8(address.c_str())) == cutBytes) << address;
+    // Held as the copies are, until the picture changes.
+    Mark(site() + L"cut-h250.jpg");
+    gallery.CopyFiles(site(), L"");
+    EXPECT_TRUE(IsMarked(Published(L"cut-h250.jpg")));
+}
+
 TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere) {
     const CTempFolder temp;
     EXPECT_TRUE(WriteResourceFile(L"NO.SUCH.JS", L"JS", temp.Path()));
