@@ -4,9 +4,16 @@
 // kept with its time. The last change, when every picture in it is shown, is
 // the moment the first screen became complete: nothing the window shows moved
 // or arrived after it. Layout shifts are kept as the browser reports them.
+// What the visitor sees jump is counted too, as the layout shifts miss it
+// where a moved element is a new one to the browser (a picture wrapped by
+// the montage): each time a picture shown in the window moves or changes
+// size, and each change of the window's zoom while it shows pictures.
 (() => {
   const changes = [];
   const shifts = [];
+  const jumps = { moved: 0, zooms: 0 };
+  const shownAt = new Map();
+  let scale = null;
   let last = null;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) if (!entry.hadRecentInput) shifts.push([entry.startTime, entry.value]);
@@ -29,6 +36,14 @@
       // Half pixels: a box that moves by less is not a visible move.
       const at = [box.left, box.top, box.width, box.height].map((v) => Math.round(v * 2)).join(',');
       parts.push(`${at},${ready ? 1 : 0}`);
+      if (ready) {
+        if (shownAt.has(img) && shownAt.get(img) !== at) jumps.moved++;
+        shownAt.set(img, at);
+      }
+    }
+    if (parts.length > 0) {
+      if (scale !== null && visualViewport.scale !== scale) jumps.zooms++;
+      scale = visualViewport.scale;
     }
     const signature = parts.join(' ');
     if (signature !== last) {
@@ -38,5 +53,5 @@
     requestAnimationFrame(frame);
   }
   requestAnimationFrame(frame);
-  window.__pageload = { changes, shifts };
+  window.__pageload = { changes, shifts, jumps };
 })();
