@@ -13,10 +13,8 @@ bool IsFileTag(const CString& line) {
     return line.Find(L"<script") == 0 || line.Find(L"<link") == 0 || line.Find(L"<meta") == 0;
 }
 
-// Calls take(line, content) for each line of a header: the line with its end,
-// and its content without it.
-template <typename Take>
-void ForEachLine(const CString& header, Take take) {
+// Appends the head's lines, leaving out file tags already written.
+void AppendHead(const CString& header, std::set<CString>& written, CString& page) {
     int start = 0;
     while (start < header.GetLength()) {
         const int end = header.Find(L'\n', start);
@@ -25,29 +23,10 @@ void ForEachLine(const CString& header, Take take) {
         start = stop;
         CString content = line;
         content.TrimRight(L"\r\n");
-        take(line, content);
+        if (IsFileTag(content) && !written.insert(content).second)
+            continue;
+        page += line;
     }
-}
-
-// Writes the objects' meta tags, leaving out those already written. They go
-// before any script: the browser applies a viewport read after a script that
-// blocks the page only once the script has arrived, so a phone would draw the
-// first frames at the width of a desktop page and then zoom in.
-void AppendHeadMetas(const std::vector<PlacedFragments>& objects, std::set<CString>& written, CString& page) {
-    for (const PlacedFragments& object : objects) {
-        ForEachLine(object.fragments.header, [&](const CString&, const CString& content) {
-            if (content.Find(L"<meta") == 0 && written.insert(content).second)
-                page += content + newline;
-        });
-    }
-}
-
-// Appends the head's lines, leaving out file tags already written.
-void AppendHead(const CString& header, std::set<CString>& written, CString& page) {
-    ForEachLine(header, [&](const CString& line, const CString& content) {
-        if (!IsFileTag(content) || written.insert(content).second)
-            page += line;
-    });
     if (!header.IsEmpty() && header[header.GetLength() - 1] != L'\n')
         page += newline;
 }
@@ -69,7 +48,6 @@ std::string AssemblePage(const PageShell& shell, const std::vector<CString>& inc
     page += L"<title>" + HtmlEscaped(shell.title) + L"</title>\r\n";
     page += L"<link rel=\"icon\" href=\"data:,\">\r\n";
     std::set<CString> written;
-    AppendHeadMetas(objects, written, page);
     for (const CString& tag : includeTags) {
         if (written.insert(tag).second)
             page += tag + newline;
