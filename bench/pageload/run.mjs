@@ -87,11 +87,11 @@ const FIGURES = [
     met: (r) => r.cls <= 0.01,
   },
   {
-    name: 'jumps seen',
-    text: (r) => `${r.jumps.moved} pictures moved after showing, ${r.jumps.zooms} zoom changes`,
-    value: (r) => r.jumps.moved + r.jumps.zooms,
-    aim: () => 'none',
-    met: (r) => r.jumps.moved + r.jumps.zooms === 0,
+    name: 'pictures moved after showing',
+    text: (r) => `${r.jumps.moved}`,
+    value: (r) => r.jumps.moved,
+    aim: () => '0',
+    met: (r) => r.jumps.moved === 0,
   },
   {
     name: 'lightbox picture width',

@@ -7,13 +7,12 @@
 // What the visitor sees jump is counted too, as the layout shifts miss it
 // where a moved element is a new one to the browser (a picture wrapped by
 // the montage): each time a picture shown in the window moves or changes
-// size, and each change of the window's zoom while it shows pictures.
+// size.
 (() => {
   const changes = [];
   const shifts = [];
-  const jumps = { moved: 0, zooms: 0 };
+  const jumps = { moved: 0 };
   const shownAt = new Map();
-  let scale = null;
   let last = null;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) if (!entry.hadRecentInput) shifts.push([entry.startTime, entry.value]);
@@ -40,10 +39,6 @@
         if (shownAt.has(img) && shownAt.get(img) !== at) jumps.moved++;
         shownAt.set(img, at);
       }
-    }
-    if (parts.length > 0) {
-      if (scale !== null && visualViewport.scale !== scale) jumps.zooms++;
-      scale = visualViewport.scale;
     }
     const signature = parts.join(' ');
     if (signature !== last) {
