@@ -123,6 +123,22 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
         'the pictures fill their boxes without moving them');
     })));
 
+  // Before the montage wraps a link, its picture would show as wide as the
+  // page and then jump into its tile.
+  test('shows no picture before the montage places it, and every picture where scripts do not run', async () => {
+    const visible = (page) => page.$$eval(`#${ID} img`, (imgs) => imgs.filter((img) => img.checkVisibility()).length);
+    await ws.withPage('no montage yet', async (page) => {
+      await page.route('**/jquery.montage.min.js', (route) =>
+        route.fulfill({ contentType: 'text/javascript', body: 'jQuery.fn.montage = function () { return this; };' }));
+      await page.goto(whole);
+      assert.equal(await visible(page), 0, 'no picture shows before its tile is placed');
+    });
+    await ws.withPage('without scripts', async (page) => {
+      await page.goto(whole);
+      assert.equal(await visible(page), pictures.length, 'every picture shows');
+    }, { javaScriptEnabled: false });
+  });
+
   test('tiles show a resized copy, upright, and the lightbox opens the original', () =>
     ws.withPage('copies and original', async (page) => {
       await page.goto(whole);
