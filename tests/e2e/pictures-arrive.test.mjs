@@ -161,6 +161,17 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
       await page.waitForFunction(overlayShows, fileName(pictures[1]));
     }));
 
+  // A phone's rows are lower than the tallest, its tiles about half the
+  // window wide: at 2.625 device pixels a pixel the 1.5x copy fits them, and
+  // the 2x copy would be almost twice the bytes.
+  test('a phone takes the copy between 1x and 2x for a picture two to a row', () =>
+    ws.withPage('phone copies', async (page) => {
+      await page.goto(whole);
+      await waitForPictures(page, ID, pictures.length);
+      const first = await page.$eval(`#${ID} img`, (img) => img.currentSrc);
+      assert.match(fileName(first), /-h375\.jpg$/, `the first tile shows ${fileName(first)}`);
+    }, { viewport: { width: 412, height: 823 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true }));
+
   test('Load More places the new boxes at once and moves the focus to the first', () =>
     ws.withPage('load more before pictures', async (page) => {
       await page.goto(paged);
