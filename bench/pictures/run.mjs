@@ -14,7 +14,8 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
-const build = process.env.TILORA_BUILD ?? path.resolve(import.meta.dirname, '../../build');
+// Absolute: vipsthumbnail takes a relative output path from the picture's folder.
+const build = path.resolve(process.env.TILORA_BUILD ?? path.resolve(import.meta.dirname, '../../build'));
 const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 const pictureCount = 500;
 const baseCount = 20;
