@@ -16,7 +16,7 @@ class CSitewrightExtension;
 // this one on its page, in the page's order: the galleries of a page land
 // in the same folders, so that they share their names, and same-named
 // pictures of two galleries become two files. page: GalleriesOfItsPage of
-// the gallery, which both this and PrepareCopyNames take. inPlace: the
+// the gallery, which both this and NameTileCopiesFolder take. inPlace: the
 // gallery's own pictures in place below publishRoot, where the others' are
 // looked for.
 void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery,

@@ -100,7 +100,7 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
     sources.sized = true;
     sources.width = info.width;
     sources.height = info.height;
-    sources.tileWidth = Scaled(info.width, m_tallestRow, info.height);
+    sources.tileSizes = L"min(" + std::to_wstring(Scaled(info.width, m_tallestRow, info.height)) + L"px, 50vw)";
     // The copies publishing makes: GetTileCopyHeights from the entry at
     // hand, without a second look-up.
     const std::vector<int> heights = TileCopyHeights(info, m_tallestRow);

@@ -5,7 +5,8 @@
 // 2.625 device pixels a pixel, touch). Per case: when the first screen was
 // complete (every picture the window shows loaded and at its final box), the
 // bytes received by then and in all while the visitor does not scroll (until
-// the network is quiet, or the time limit), the cumulative layout shift; then,
+// the network is quiet, or the time limit), the cumulative layout shift and
+// the jumps the visitor sees that it misses; then,
 // unthrottled, the width of the file the lightbox shows for the first
 // picture, whether the portrait stored sideways stands upright in its tile,
 // and axe-core's serious and critical findings. Each figure is printed
@@ -86,6 +87,13 @@ const FIGURES = [
     met: (r) => r.cls <= 0.01,
   },
   {
+    name: 'pictures moved after showing',
+    text: (r) => `${r.jumps.moved}`,
+    value: (r) => r.jumps.moved,
+    aim: () => '0',
+    met: (r) => r.jumps.moved === 0,
+  },
+  {
     name: 'lightbox picture width',
     text: (r) => `${r.lightbox.naturalWidth} px (${r.lightbox.src})`,
     value: () => null,
@@ -112,7 +120,10 @@ const FIGURES = [
 // the other files the page asked for, and how many of each had arrived by
 // the first complete screen.
 function describeResponses(result) {
-  const original = (x) => /^photo-\d{3}(-portrait)?\.jpg$/.test(x.file);
+  // A copy lies in the copies' folder, in the folder of its height, under
+  // its picture's name.
+  const copy = (x) => /\/tiles(-\d+)?\/\d+\/[^/]+$/.test(x.path);
+  const original = (x) => !copy(x) && /^photo-\d{3}(-portrait)?\.jpg$/.test(x.file);
   const picture = (x) => /\.(jpe?g|png|gif|webp|avif)$/i.test(x.file);
   const by = (x) => result.screenEpoch !== null && x.done !== null && x.done <= result.screenEpoch;
   const part = (label, list) => {
