@@ -318,19 +318,24 @@ export class Gallery {
     let row = rows[r];
     let left = this.box.left;
     for (let k = row.first; k < start; k++) left += row.boxes[k - row.first].width + margin;
+    // The row's own values, written to each of its wrappers.
+    let top = `${row.top}px`;
+    let height = `${row.height}px`;
     for (let i = start; i < end; i++) {
       if (i === row.first + row.count) {
         row = rows[++r];
         left = this.box.left;
+        top = `${row.top}px`;
+        height = `${row.height}px`;
       }
       const box = row.boxes[i - row.first];
       const item = items[i];
       if (item.wrapper) {
         const w = item.wrapper.style;
         w.left = `${left}px`;
-        w.top = `${row.top}px`;
+        w.top = top;
         w.width = `${box.width}px`;
-        w.height = `${row.height}px`;
+        w.height = height;
         if (item.img) {
           const s = item.img.style;
           s.width = `${box.imgWidth}px`;
