@@ -40,7 +40,7 @@ void AppendCaption(std::wstring& link, std::wstring_view title, std::wstring_vie
 // A picture of known size gets it, so that the montage places its box before
 // it arrives, and its copies, from which the browser takes the one that fits
 // the tile. A lazy picture's tile is measured once it is laid out; the others
-// are loaded at once, at the width of a tile in the tallest row.
+// are loaded at once, at the width the page estimates for their tile.
 void AppendPictureSources(std::wstring& out, const PictureSources& sources, bool lazy) {
     if (!sources.sized)
         return;
@@ -52,8 +52,7 @@ void AppendPictureSources(std::wstring& out, const PictureSources& sources, bool
         out += L"\" srcset=\"";
         AppendAttributeText(out, sources.candidates);
         out += lazy ? L"\" sizes=\"auto, " : L"\" sizes=\"";
-        out += std::to_wstring(sources.tileWidth);
-        out += L"px";
+        out += sources.tileSizes;
     }
     if (lazy)
         out += L"\" loading=\"lazy";

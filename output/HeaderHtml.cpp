@@ -75,6 +75,15 @@ CString CSitewrightExtension::GetHeaderHtml() {
             L"   float: left;\r\n"
             L"   position: relative;\r\n"
             L"   overflow: hidden;\r\n"
+            L"}\r\n"
+            // Until the montage wraps a link and gives it its box, the link
+            // shows its picture at the picture's own size, as large as the
+            // page is wide: the first frames would show that and then jump.
+            // Where scripts do not run the pictures show as they are.
+            L"@media (scripting: enabled)\r\n{\r\n"
+            L"#$ID$ > a\r\n{\r\n"
+            L"   display: none;\r\n"
+            L"}\r\n"
             L"}\r\n";
     // Scoped: the page may hold galleries with other filters.
     if (const wchar_t* line = FilterLine(filter)) {

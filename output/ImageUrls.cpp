@@ -104,7 +104,7 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
         sources.sized = true;
         sources.width = info.width;
         sources.height = info.height;
-        sources.tileWidth = Scaled(info.width, m_tallestRow, info.height);
+        sources.tileSizes = L"min(" + std::to_wstring(Scaled(info.width, m_tallestRow, info.height)) + L"px, 50vw)";
         for (std::size_t k = 0; k < heights.size(); ++k) {
             url.clear();
             AppendUrl(url, copyNames[k]);

@@ -21,8 +21,13 @@ struct PictureSources {
     // "address width" candidates, smallest first, for srcset; empty without
     // copies.
     std::wstring candidates;
-    // The width of the picture's tile in a row of the tallest height.
-    int tileWidth = 0;
+    // The width the page gives its tile for choosing among the candidates,
+    // as the value of sizes: a tile in a row of the tallest height, or half
+    // the window where that is narrower. A window narrower than two such
+    // tiles (a phone's) fits about two pictures to a row, each about half
+    // its width; without that cap such a window's device pixels would make
+    // every tile take the largest copy.
+    std::wstring tileSizes;
 };
 
 // The published addresses of a gallery's pictures and of their copies. Every

@@ -166,8 +166,8 @@ void AppendLoadMoreArray(std::wstring& script, CSitewrightExtension& gallery, CI
             script += L", \"srcset\" : \"";
             AppendScriptAttributeText(script, sources.candidates);
             script += L"\", \"sizes\" : \"auto, ";
-            script += std::to_wstring(sources.tileWidth);
-            script += L"px\"";
+            script += sources.tileSizes;
+            script += L'"';
         }
         if (gallery.captionDisplay != CaptionNever) {
             script += L", \"title\" : \"";

@@ -11,10 +11,11 @@ struct TileCopy {
 };
 
 // The heights of the tile copies worth making of a picture whose rows are at
-// most tallestRow pixels tall: about 1x and 2x tallestRow (device pixel ratio
-// 2), never as tall as the picture itself (a copy that would be at least
-// ~0.85 of the original's height is left out: the original serves), none for
-// an unreadable picture; ascending.
+// most tallestRow pixels tall: about 1x, 1.5x and 2x tallestRow (device pixel
+// ratios 1 and 2, and a phone's lower rows at 2.5 to 3), never as tall as the
+// picture itself (a copy that would be at least ~0.85 of the original's
+// height is left out: the original serves), none for an unreadable picture;
+// ascending.
 std::vector<int> TileCopyHeights(const PictureInfo& info, int tallestRow);
 
 // Decodes source once and writes each copy: scaled to copy.height (width in

@@ -4,8 +4,10 @@
 namespace {
 
 // Rows of a tallest height are drawn at 1x and, on screens of device pixel
-// ratio 2, at 2x.
-constexpr int kScales[] = {1, 2};
+// ratio 2, at 2x; the copy between them serves the rows that a narrow window
+// makes lower than the tallest on a phone's screen of 2.5 to 3 device pixels
+// a pixel, which would otherwise take the 2x copy.
+constexpr double kScales[] = {1, 1.5, 2};
 // A copy this close to the original's height saves too little to be worth
 // a file of its own: the original serves.
 constexpr double kLargestShare = 0.85;
@@ -24,7 +26,7 @@ std::vector<int> TileCopyHeights(const PictureInfo& info, int tallestRow) {
     if (static_cast<unsigned long long>(info.width) * static_cast<unsigned long long>(info.height) * 4 >
         kMostPixelBytes)
         return heights;
-    for (const int scale : kScales) {
+    for (const double scale : kScales) {
         const double height = static_cast<double>(tallestRow) * scale;
         if (height < kLargestShare * info.height)
             heights.push_back(static_cast<int>(height));

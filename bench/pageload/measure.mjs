@@ -118,7 +118,7 @@ export async function measurePage(browser, url, window, { limitMs, portrait, sit
     await page.goto(url, { waitUntil: 'commit' });
     while (!network.quiet() && Date.now() - start < limitMs) await new Promise((resolve) => setTimeout(resolve, 100));
     const settled = network.quiet();
-    const { changes, shifts, origin } = await page.evaluate(() => ({ ...window.__pageload, origin: performance.timeOrigin }));
+    const { changes, shifts, jumps, origin } = await page.evaluate(() => ({ ...window.__pageload, origin: performance.timeOrigin }));
     const bytes = network.bytes();
     const final = changes.at(-1);
     const firstScreen = final?.complete ? final.time : null;
@@ -130,6 +130,7 @@ export async function measurePage(browser, url, window, { limitMs, portrait, sit
       bytesByFirstScreen: firstScreen === null ? bytes : network.bytesBy(origin + firstScreen),
       bytesWithoutScroll: bytes,
       cls: cumulativeLayoutShift(shifts),
+      jumps,
       // What the page asked for without scrolling, finished or not, largest first.
       responses: network.requests().sort((a, b) => b.length - a.length),
       screenEpoch: firstScreen === null ? null : origin + firstScreen,

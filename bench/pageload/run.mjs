@@ -5,7 +5,8 @@
 // 2.625 device pixels a pixel, touch). Per case: when the first screen was
 // complete (every picture the window shows loaded and at its final box), the
 // bytes received by then and in all while the visitor does not scroll (until
-// the network is quiet, or the time limit), the cumulative layout shift; then,
+// the network is quiet, or the time limit), the cumulative layout shift and
+// the jumps the visitor sees that it misses; then,
 // unthrottled, the width of the file the lightbox shows for the first
 // picture, whether the portrait stored sideways stands upright in its tile,
 // and axe-core's serious and critical findings. Each figure is printed
@@ -84,6 +85,13 @@ const FIGURES = [
     value: (r) => r.cls,
     aim: () => 'at most 0.01',
     met: (r) => r.cls <= 0.01,
+  },
+  {
+    name: 'pictures moved after showing',
+    text: (r) => `${r.jumps.moved}`,
+    value: (r) => r.jumps.moved,
+    aim: () => '0',
+    met: (r) => r.jumps.moved === 0,
   },
   {
     name: 'lightbox picture width',

@@ -4,9 +4,15 @@
 // kept with its time. The last change, when every picture in it is shown, is
 // the moment the first screen became complete: nothing the window shows moved
 // or arrived after it. Layout shifts are kept as the browser reports them.
+// What the visitor sees jump is counted too, as the layout shifts miss it
+// where a moved element is a new one to the browser (a picture wrapped by
+// the montage): each time a picture shown in the window moves or changes
+// size.
 (() => {
   const changes = [];
   const shifts = [];
+  const jumps = { moved: 0 };
+  const shownAt = new Map();
   let last = null;
   new PerformanceObserver((list) => {
     for (const entry of list.getEntries()) if (!entry.hadRecentInput) shifts.push([entry.startTime, entry.value]);
@@ -29,6 +35,10 @@
       // Half pixels: a box that moves by less is not a visible move.
       const at = [box.left, box.top, box.width, box.height].map((v) => Math.round(v * 2)).join(',');
       parts.push(`${at},${ready ? 1 : 0}`);
+      if (ready) {
+        if (shownAt.has(img) && shownAt.get(img) !== at) jumps.moved++;
+        shownAt.set(img, at);
+      }
     }
     const signature = parts.join(' ');
     if (signature !== last) {
@@ -38,5 +48,5 @@
     requestAnimationFrame(frame);
   }
   requestAnimationFrame(frame);
-  window.__pageload = { changes, shifts };
+  window.__pageload = { changes, shifts, jumps };
 })();

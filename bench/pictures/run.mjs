@@ -1,7 +1,7 @@
 // Tile copies of 500 camera-sized photographs (3000 x 2000 JPEGs of 2-6 MB)
 // for rows 250 pixels tall, made by the module (picture_copies, under Wine)
-// against vipsthumbnail making the same two copies of each (500 and 250
-// pixels tall), on one thread and on four: the peer runs as that many
+// against vipsthumbnail making the same three copies of each (500, 375 and
+// 250 pixels tall), on one thread and on four: the peer runs as that many
 // processes at once, each on one thread of its own. Also the cost of reading
 // a picture's header against opening it with the system's decoder. The
 // photographs are made once into the build folder. TILORA_BUILD names the
@@ -14,12 +14,13 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
-const build = process.env.TILORA_BUILD ?? path.resolve(import.meta.dirname, '../../build');
+// Absolute: vipsthumbnail takes a relative output path from the picture's folder.
+const build = path.resolve(process.env.TILORA_BUILD ?? path.resolve(import.meta.dirname, '../../build'));
 const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 const pictureCount = 500;
 const baseCount = 20;
 const row = 250;
-const heights = [row, 2 * row];
+const heights = [row, 1.5 * row, 2 * row];
 const threadCounts = [1, 4];
 const quality = 85;
 

@@ -123,6 +123,22 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
         'the pictures fill their boxes without moving them');
     })));
 
+  // Before the montage wraps a link, its picture would show as wide as the
+  // page and then jump into its tile.
+  test('shows no picture before the montage places it, and every picture where scripts do not run', async () => {
+    const visible = (page) => page.$$eval(`#${ID} img`, (imgs) => imgs.filter((img) => img.checkVisibility()).length);
+    await ws.withPage('no montage yet', async (page) => {
+      await page.route('**/jquery.montage.min.js', (route) =>
+        route.fulfill({ contentType: 'text/javascript', body: 'jQuery.fn.montage = function () { return this; };' }));
+      await page.goto(whole);
+      assert.equal(await visible(page), 0, 'no picture shows before its tile is placed');
+    });
+    await ws.withPage('without scripts', async (page) => {
+      await page.goto(whole);
+      assert.equal(await visible(page), pictures.length, 'every picture shows');
+    }, { javaScriptEnabled: false });
+  });
+
   test('tiles show a resized copy, upright, and the lightbox opens the original', () =>
     ws.withPage('copies and original', async (page) => {
       await page.goto(whole);
@@ -144,6 +160,17 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
       await page.click(`#${ID} .am-wrapper:nth-child(2) img`);
       await page.waitForFunction(overlayShows, fileName(pictures[1]));
     }));
+
+  // A phone's rows are lower than the tallest, its tiles about half the
+  // window wide: at 2.625 device pixels a pixel the 1.5x copy fits them, and
+  // the 2x copy would be almost twice the bytes.
+  test('a phone takes the copy between 1x and 2x for a picture two to a row', () =>
+    ws.withPage('phone copies', async (page) => {
+      await page.goto(whole);
+      await waitForPictures(page, ID, pictures.length);
+      const first = await page.$eval(`#${ID} img`, (img) => img.currentSrc);
+      assert.match(fileName(first), /-h375\.jpg$/, `the first tile shows ${fileName(first)}`);
+    }, { viewport: { width: 412, height: 823 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true }));
 
   test('Load More places the new boxes at once and moves the focus to the first', () =>
     ws.withPage('load more before pictures', async (page) => {

@@ -180,21 +180,24 @@ TEST(PictureHeader, UnreadableFilesSayWhy) {
     EXPECT_FALSE(ReadPictureInfo(folder.Path()).readable);
 }
 
-TEST(TileCopyHeights, OneAndTwiceTheRowUnlessTheOriginalServes) {
+TEST(TileCopyHeights, OneOneAndAHalfAndTwiceTheRowUnlessTheOriginalServes) {
     const auto jpeg = [](int height) { return PictureInfo{true, 3000, height, 1, PictureFormat::Jpeg}; };
-    EXPECT_EQ(TileCopyHeights(jpeg(2000), 250), (std::vector<int>{250, 500}));
-    EXPECT_EQ(TileCopyHeights(jpeg(590), 250), (std::vector<int>{250, 500}));
-    EXPECT_EQ(TileCopyHeights(jpeg(588), 250), (std::vector<int>{250}));
+    EXPECT_EQ(TileCopyHeights(jpeg(2000), 250), (std::vector<int>{250, 375, 500}));
+    EXPECT_EQ(TileCopyHeights(jpeg(590), 250), (std::vector<int>{250, 375, 500}));
+    EXPECT_EQ(TileCopyHeights(jpeg(588), 250), (std::vector<int>{250, 375}));
+    EXPECT_EQ(TileCopyHeights(jpeg(442), 250), (std::vector<int>{250, 375}));
+    EXPECT_EQ(TileCopyHeights(jpeg(441), 250), (std::vector<int>{250}));
     EXPECT_EQ(TileCopyHeights(jpeg(295), 250), (std::vector<int>{250}));
     EXPECT_EQ(TileCopyHeights(jpeg(294), 250), (std::vector<int>{}));
     EXPECT_EQ(TileCopyHeights(jpeg(100), 250), (std::vector<int>{}));
     EXPECT_EQ(TileCopyHeights(jpeg(2000), 0), (std::vector<int>{}));
-    EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Png}, 250), (std::vector<int>{250, 500}));
+    EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Png}, 250),
+              (std::vector<int>{250, 375, 500}));
     EXPECT_EQ(TileCopyHeights(PictureInfo{true, 3000, 2000, 1, PictureFormat::Other}, 250), (std::vector<int>{}));
     EXPECT_EQ(TileCopyHeights(PictureInfo{}, 250), (std::vector<int>{}));
     // Too large to decode: 268 million pixels, four bytes each, are a GiB.
     const auto png = [](int height) { return PictureInfo{true, 3000, height, 1, PictureFormat::Png}; };
-    EXPECT_EQ(TileCopyHeights(png(89478), 250), (std::vector<int>{250, 500}));
+    EXPECT_EQ(TileCopyHeights(png(89478), 250), (std::vector<int>{250, 375, 500}));
     EXPECT_EQ(TileCopyHeights(png(89479), 250), (std::vector<int>{}));
 }
 

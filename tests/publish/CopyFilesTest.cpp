@@ -312,9 +312,11 @@ TEST_F(TileCopies, AreWrittenBesideThePicturesUnderNamesNoPictureHas) {
     EXPECT_EQ(Published(L"images\\landscape.jpg"), ReadFileBytes(sources.Path() + L"landscape.jpg"));
     EXPECT_EQ(Published(L"images\\landscape-h250.jpg"), "landscape-h250.jpg");
     EXPECT_EQ(SizeOf(L"images\\landscape-h250-2.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"images\\landscape-h375.jpg"), std::make_pair(563, 375));
     EXPECT_EQ(SizeOf(L"images\\landscape-h500.jpg"), std::make_pair(750, 500));
     // Turned upright: the copy holds the portrait as shown.
     EXPECT_EQ(SizeOf(L"images\\sideways-h250.jpg"), std::make_pair(167, 250));
+    EXPECT_EQ(SizeOf(L"images\\sideways-h375.jpg"), std::make_pair(250, 375));
     EXPECT_EQ(SizeOf(L"images\\sideways-h500.jpg"), std::make_pair(333, 500));
     EXPECT_EQ(ReadPictureInfo(site() + L"images\\sideways-h500.jpg").orientation, 1);
     EXPECT_EQ(SizeOf(L"images\\landscape-2-h250.jpg"), std::make_pair(375, 250));
@@ -324,7 +326,7 @@ TEST_F(TileCopies, AreWrittenBesideThePicturesUnderNamesNoPictureHas) {
 
     // The page offers what was written.
     const std::vector<std::string> candidates = Candidates();
-    EXPECT_EQ(candidates.size(), 6u);
+    EXPECT_EQ(candidates.size(), 9u);
     for (const std::string& address : candidates) {
         CString file = FromUtf8(address.c_str());
         file.Replace(L'/', L'\\');
@@ -437,7 +439,7 @@ TEST_F(TileCopies, OfAPictureThatDoesNotDecodeAreThePictureItself) {
     gallery.CopyFiles(site(), L"");
 
     const std::vector<std::string> candidates = Candidates();
-    EXPECT_EQ(candidates.size(), 2u);
+    EXPECT_EQ(candidates.size(), 3u);
     for (const std::string& address : candidates)
         EXPECT_TRUE(Published(FromUtf8(address.c_str())) == cutBytes) << address;
     // Held as the copies are, until the picture changes.

@@ -13,11 +13,12 @@ export async function launchBrowser() {
   });
   const failures = path.join(buildDir, 'e2e-failures');
 
-  // Runs the steps on a fresh page. A script error on the page fails the
-  // test; a failing test leaves a screenshot in <build>/e2e-failures.
-  async function withPage(name, steps) {
+  // Runs the steps on a fresh page, its context made with options beside the
+  // window's size. A script error on the page fails the test; a failing test
+  // leaves a screenshot in <build>/e2e-failures.
+  async function withPage(name, steps, options = {}) {
     // A context of its own, as axe-core needs to reach the page's frames.
-    const context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
+    const context = await browser.newContext({ viewport: { width: 1280, height: 900 }, ...options });
     const page = await context.newPage();
     // Every wait here is for something that takes well under a second.
     page.setDefaultTimeout(10000);
