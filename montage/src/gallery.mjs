@@ -15,8 +15,13 @@ import { ScrollbarBounce } from './scrollbar-bounce.mjs';
 const WRAPPER_CLASS = 'am-wrapper';
 
 /**
- * Rows this far above and below the window, in window heights, are wrapped
- * and placed before the first frame; the rest follow in steps.
+ * A scroll while pictures wait places at once the rows this far above and
+ * below the window, in window heights. Before the first frame the rows are
+ * laid out only down to the window's bottom, and only those in the window
+ * are wrapped and placed: every picture placed then is one more the first
+ * frame draws (those just below the window too, which the browser draws
+ * ahead), and the first step after that frame places the others from the
+ * top down.
  */
 const NEAR_WINDOWS = 1;
 
@@ -44,7 +49,7 @@ function takeChildren(el) {
 
 export class Gallery {
   /**
-   * Wraps the container's children and lays them out. The rows near the
+   * Wraps the container's children and lays them out. The rows in the
    * window are wrapped and placed at once; in a long gallery the others
    * follow in short steps after the first frame (hidden until then) and
    * `notify` is told once every picture is in place.
@@ -73,7 +78,7 @@ export class Gallery {
     this.before = { height: el.style.height, position: el.style.position };
     // Measured before anything changes, while the page's layout is current.
     const box = measureContainer(el);
-    const band = this.nearBand();
+    const band = this.band(0);
     // The wrappers are placed absolutely, within the container.
     if (window.getComputedStyle(el).position === 'static') el.style.position = 'relative';
     addPageStyles();
@@ -84,13 +89,13 @@ export class Gallery {
       wrap: (piece, holder) => this.wrapPiece(piece, holder),
       notify,
     });
-    // Only the rows as far as the band need to be known now; the rest are
-    // searched by the first step after the first frame.
+    // Only the rows as far as the window's bottom need to be known now; the
+    // rest are searched by the first step after the first frame.
     this.refresh(0, box, band.below);
-    this.wrapNear();
+    this.progress.take(this.picturesWithin(0));
     this.progress.hold(el, (i) => this.pictures.items[i].child, {
       beforeStep: () => this.searchRest(),
-      near: () => this.nearPictures(),
+      near: () => this.picturesWithin(NEAR_WINDOWS),
     });
     this.unwatch = watchResize(el, () => this.schedule());
   }
@@ -212,26 +217,21 @@ export class Gallery {
   }
 
   /**
-   * Wraps the pending pictures in the rows within NEAR_WINDOWS window
-   * heights of the window, wherever the page is scrolled to.
+   * The pictures of the rows within `windows` window heights of the window,
+   * wherever the page is scrolled to, as RowPlan.picturesWithin gives them.
    */
-  wrapNear() {
-    if (!this.progress.done) this.progress.take(this.nearPictures());
-  }
-
-  /** The pictures of the rows near the window, as RowPlan.picturesWithin gives them. */
-  nearPictures() {
-    const { above, below } = this.nearBand();
+  picturesWithin(windows) {
+    const { above, below } = this.band(windows);
     return this.plan.picturesWithin(above, below);
   }
 
   /**
    * The band of the container, from `above` to `below` in the offsets the
-   * rows' tops are given in, that lies within NEAR_WINDOWS window heights
-   * of the window.
+   * rows' tops are given in, that lies within `windows` window heights of
+   * the window (0: the window's own part).
    */
-  nearBand() {
-    const reach = NEAR_WINDOWS * window.innerHeight;
+  band(windows) {
+    const reach = windows * window.innerHeight;
     const origin = this.el.getBoundingClientRect().top + this.el.clientTop;
     return { above: -reach - origin, below: window.innerHeight + reach - origin };
   }
@@ -318,19 +318,24 @@ export class Gallery {
     let row = rows[r];
     let left = this.box.left;
     for (let k = row.first; k < start; k++) left += row.boxes[k - row.first].width + margin;
+    // The row's own values, written to each of its wrappers.
+    let top = `${row.top}px`;
+    let height = `${row.height}px`;
     for (let i = start; i < end; i++) {
       if (i === row.first + row.count) {
         row = rows[++r];
         left = this.box.left;
+        top = `${row.top}px`;
+        height = `${row.height}px`;
       }
       const box = row.boxes[i - row.first];
       const item = items[i];
       if (item.wrapper) {
         const w = item.wrapper.style;
         w.left = `${left}px`;
-        w.top = `${row.top}px`;
+        w.top = top;
         w.width = `${box.width}px`;
-        w.height = `${row.height}px`;
+        w.height = height;
         if (item.img) {
           const s = item.img.style;
           s.width = `${box.imgWidth}px`;

@@ -14,6 +14,20 @@ import { PENDING_CLASS } from './page-styles.mjs';
  */
 const STEP_MS = 24;
 
+/**
+ * How long a step may go on past STEP_MS while the browser can tell that no
+ * input waits for the main thread, in ms. Every frame drawn between steps
+ * costs time the gallery then takes longer to be placed; with nothing to
+ * answer, a step still ends this soon to let the browser draw.
+ */
+const QUIET_STEP_MS = 48;
+
+/** Whether input events wait for the main thread; false where the browser cannot tell. */
+const inputPending =
+  typeof navigator !== 'undefined' && navigator.scheduling && navigator.scheduling.isInputPending
+    ? () => navigator.scheduling.isInputPending()
+    : null;
+
 export class WaitingChildren {
   /**
    * Moves `children` into the holder and starts the steps.
@@ -47,12 +61,15 @@ export class WaitingChildren {
     });
   }
 
-  /** Steps for up to STEP_MS, and leaves what is left to a task of its own. */
+  /**
+   * Steps for up to STEP_MS, or QUIET_STEP_MS while no input waits, and
+   * leaves what is left to a task of its own.
+   */
   run() {
-    const stop = performance.now() + STEP_MS;
+    const start = performance.now();
     let more;
     do more = this.step();
-    while (more && performance.now() < stop);
+    while (more && mayGoOn(performance.now() - start));
     if (more) this.channel.port2.postMessage(0);
   }
 
@@ -65,4 +82,10 @@ export class WaitingChildren {
     window.removeEventListener('scroll', this.onScroll, { capture: true });
     this.el.removeChild(this.holder);
   }
+}
+
+/** Whether a step that has run for `elapsed` ms may take on more children. */
+function mayGoOn(elapsed) {
+  if (elapsed < STEP_MS) return true;
+  return elapsed < QUIET_STEP_MS && inputPending !== null && !inputPending();
 }

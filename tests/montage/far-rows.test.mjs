@@ -89,6 +89,37 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
       }));
   }
 
+  // What the call itself places: the first frame draws every picture placed
+  // by then, so in a gallery reaching below the window that is the rows in
+  // the window alone, however little it reaches past it.
+  const FIRST_CASES = [
+    { name: 'reaching less than a window height below the window', count: 24 },
+    { name: 'reaching far below the window', count: COUNT },
+  ];
+  for (const { name, count } of FIRST_CASES) {
+    test(`a gallery ${name}: the call places the rows in the window and none below it`, () =>
+      suite.withPage(`first ${count}`, async (page) => {
+        await suite.open(page, galleryPage({ galleries: [{ width: 800, pictures: mixedPictures(count), startup: 'manual' }] }));
+        const call = await page.evaluate((options) => {
+          const el = document.getElementById('g');
+          const links = Array.from(el.querySelectorAll('a'));
+          $('#g').montage(options);
+          const top = el.getBoundingClientRect().top;
+          return {
+            window: window.innerHeight,
+            height: el.offsetHeight,
+            tops: links.map((a) => (a.parentNode.parentNode === el ? a.parentNode.getBoundingClientRect().top - top : null)),
+          };
+        }, PAGE_OPTIONS);
+        assert.ok(call.height > call.window, `the gallery, ${call.height}px high, fits in the window`);
+        const wrapped = call.tops.filter((t) => t !== null);
+        assert.ok(wrapped.length > 0, 'no picture was placed by the call');
+        assert.ok(wrapped.every((t) => t < call.window), 'a picture below the window was placed before the first frame');
+        await waitForLayouts(page);
+        checkGallery(await readGallery(page), PAGE_OPTIONS);
+      }));
+  }
+
   test('a scroll before the rest is placed places the rows it brings into the window before the frame is drawn', () =>
     suite.withPage('scroll while waiting', async (page) => {
       await openLongGallery(page);
