@@ -32,23 +32,17 @@ void PrepareGalleryNames(CPictureNames& names, CSitewrightExtension& gallery,
     }
 }
 
-void PrepareCopyNames(CPictureNames& names, CSitewrightExtension& gallery,
-                      const std::vector<CSitewrightExtension*>& page) {
+std::wstring_view NameTileCopiesFolder(CPictureNames& names, CSitewrightExtension& gallery,
+                                       const std::vector<CSitewrightExtension*>& page) {
     const auto self = std::find(page.begin(), page.end(), &gallery);
-    const auto eachLocalPicture = [](CSitewrightExtension& of, const auto& take) {
-        for (int i = 0; i < of.images.GetSize(); ++i) {
-            const std::wstring_view file = ImageEntry::ReadFields(of.images[i]).file;
-            if (!IsWebAddress(file) && IsPublishableName(GetNamePart(file)))
-                take(file);
+    if (self != page.end()) {
+        for (auto later = self + 1; later != page.end(); ++later) {
+            for (int i = 0; i < (*later)->images.GetSize(); ++i) {
+                const std::wstring_view file = ImageEntry::ReadFields((*later)->images[i]).file;
+                if (!IsWebAddress(file))
+                    names.Next(file);
+            }
         }
-    };
-    if (self == page.end())
-        return;
-    for (auto later = self + 1; later != page.end(); ++later)
-        eachLocalPicture(**later, [&](std::wstring_view file) { names.Next(file); });
-    for (auto earlier = page.begin(); earlier != self; ++earlier)
-        eachLocalPicture(**earlier, [&](std::wstring_view file) {
-            for (const int height : (*earlier)->GetTileCopyHeights(file))
-                names.NextCopy(file, height);
-        });
+    }
+    return names.NextFolder(tileCopiesFolderName);
 }

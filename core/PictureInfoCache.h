@@ -83,6 +83,7 @@ public:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             Known& known = entries[i]->second;
             known.present = present[i] != 0;
+            known.fresh = known.present;
             known.seen = known.seen || known.present;
             if (!known.present)
                 known.read = false;
@@ -127,6 +128,19 @@ public:
         return known == m_known.end() || !known->second.present ? nullptr : &known->second.entry;
     }
 
+    // Whether an Update asked for the file's stamp, and found it there,
+    // since the last TakeFresh of it, which ends that. Publishing takes the
+    // stamps that the page's fragments have just asked for, so that a
+    // publication asks for each stamp once, and asks again where no fragment
+    // came between.
+    bool TakeFresh(std::wstring_view file) {
+        const auto known = m_known.find(std::wstring(file));
+        if (known == m_known.end() || !known->second.fresh)
+            return false;
+        known->second.fresh = false;
+        return true;
+    }
+
 private:
     struct Known {
         bool present = false;
@@ -135,6 +149,8 @@ private:
         bool seen = false;
         // Whether entry was read with stamp.
         bool read = false;
+        // Whether the last Update found the file, and no TakeFresh followed.
+        bool fresh = false;
         Entry entry;
     };
 

@@ -55,17 +55,12 @@ std::wstring_view CPictureNames::Next(std::wstring_view file) {
     return Rename(*taken, source, candidate);
 }
 
-std::wstring_view CPictureNames::NextCopy(std::wstring_view file, int height) {
-    // The picture's own published name, known already.
-    const std::wstring_view published = Next(file);
-    const std::size_t dot = published.rfind(L'.');
-    const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : published.substr(dot);
-    // The copy's source is told apart from every picture's by a "|", which
+std::wstring_view CPictureNames::NextFolder(std::wstring_view name) {
+    // The folder's source is told apart from every picture's by a "|", which
     // no picture's file holds (it separates the fields of a gallery entry);
     // its name part is the name asked for.
-    m_copySource.assign(file).append(L"|\\").append(published.substr(0, dot)).append(L"-h");
-    m_copySource.append(std::to_wstring(height)).append(extension);
-    return Next(m_copySource);
+    m_folderSource.assign(L"|\\").append(name);
+    return Next(m_folderSource);
 }
 
 NoCaseKey CPictureNames::Candidate(std::wstring_view namePart, int suffix) {

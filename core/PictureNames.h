@@ -30,12 +30,12 @@ public:
     // valid while this object lives.
     std::wstring_view Next(std::wstring_view file);
 
-    // The published name of a resized copy of a picture named already,
-    // height pixels tall: "stem-h250.ext" after the picture's published
-    // "stem.ext", or the first free form of it. Asked for after every picture has its name, so no picture
-    // ever loses its name to a copy; the same copy asked for twice keeps one
-    // name. Valid while this object lives.
-    std::wstring_view NextCopy(std::wstring_view file, int height);
+    // The name of a folder that publishing makes where pictures land, asked
+    // for by its wished name after every picture has its name, so no picture
+    // ever loses its name to it: the name or, when a picture or a reserved
+    // file has it, the first free "name-2", "name-3", ... The same folder
+    // asked for twice keeps one name. Valid while this object lives.
+    std::wstring_view NextFolder(std::wstring_view name);
 
 private:
     struct GivenName {
@@ -60,5 +60,5 @@ private:
     // The sources whose own name was given to another, with the name they got.
     CNoCaseTable<std::wstring_view> m_renamed;
     std::wstring m_candidate;
-    std::wstring m_copySource;
+    std::wstring m_folderSource;
 };

@@ -101,3 +101,7 @@ void ReservePublishedFiles(CPictureNames& names, CSitewrightExtension& gallery) 
         return true;
     });
 }
+
+std::wstring TileCopiesSubFolder(std::wstring_view copiesFolder, int height, wchar_t separator) {
+    return std::wstring(copiesFolder).append(1, separator).append(std::to_wstring(height));
+}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 class CPictureNames;
 class CSitewrightExtension;
 
@@ -7,6 +10,18 @@ class CSitewrightExtension;
 // plug-in the module writes, and the jQuery file the host writes for it.
 inline constexpr const wchar_t* montageScriptName = L"jquery.montage.min.js";
 inline constexpr const wchar_t* jqueryFileName = L"jquery-1.12.4.min.js";
+
+// The folder that publishing makes beside the pictures for their resized
+// copies, named after every picture (CPictureNames::NextFolder): one
+// sub-folder per copy height, named by its digits, holds each copy under its
+// picture's published name ("tiles\250\beach.jpg"). The copies so never
+// take a name of the pictures' folder, and its listing stays as long as its
+// pictures.
+inline constexpr const wchar_t* tileCopiesFolderName = L"tiles";
+
+// The folder of the copies of a height below the pictures' folder:
+// copiesFolder, the separator and the height's digits.
+std::wstring TileCopiesSubFolder(std::wstring_view copiesFolder, int height, wchar_t separator);
 
 // Reserves the files publishing writes where a picture of the same name
 // lands, so that neither replaces the other: the two scripts (a picture with

@@ -4,6 +4,7 @@
 #include "core/ImageEntry.h"
 #include "core/PageGalleries.h"
 #include "core/PicturesInPlace.h"
+#include "core/PublishedFiles.h"
 #include "core/RowHeights.h"
 #include "core/SitewrightExtension.h"
 #include "core/TextView.h"
@@ -11,6 +12,7 @@
 #include "output/Escaping.h"
 #include "output/TextReplacing.h"
 #include "pictures/SharedPictureInfo.h"
+#include "pictures/TileCopies.h"
 
 #include <cmath>
 #include <cstddef>
@@ -67,8 +69,9 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
             local.push_back(file);
     }
     PictureInfoCache::Shared().Update(local);
-    PrepareCopyNames(m_names, gallery, page);
+    m_copiesFolder = NameTileCopiesFolder(m_names, gallery, page);
     m_sources.resize(static_cast<std::size_t>(count));
+    m_described.resize(static_cast<std::size_t>(count));
 }
 
 std::wstring_view CImageUrls::GetImageUrl(int index) {
@@ -84,51 +87,51 @@ std::wstring_view CImageUrls::GetImageUrl(int index) {
 }
 
 const PictureSources& CImageUrls::SourcesOf(int index) {
+    PictureSources& sources = m_sources[static_cast<std::size_t>(index)];
+    const Named& named = m_named[static_cast<std::size_t>(index)];
+    if (m_described[static_cast<std::size_t>(index)] || named.webAddress || !IsPublishableName(named.text))
+        return sources;
+    m_described[static_cast<std::size_t>(index)] = true;
+    const std::wstring_view file = ImageEntry::ReadFields(m_gallery.images[index]).file;
+    const PictureInfoCache::Entry* const read = PictureInfoCache::Shared().Find(file);
+    if (read == nullptr || !read->info.readable || read->info.width < 1 || read->info.height < 1)
+        return sources;
+    const PictureInfo& info = read->info;
+    sources.sized = true;
+    sources.width = info.width;
+    sources.height = info.height;
+    sources.tileSizes = L"min(" + std::to_wstring(Scaled(info.width, m_tallestRow, info.height)) + L"px, 50vw)";
+    // The copies publishing makes: GetTileCopyHeights from the entry at
+    // hand, without a second look-up.
+    const std::vector<int> heights = TileCopyHeights(info, m_tallestRow);
     std::wstring url;
-    for (; m_copiesNamed <= index; ++m_copiesNamed) {
-        const Named& named = m_named[static_cast<std::size_t>(m_copiesNamed)];
-        if (named.webAddress || !IsPublishableName(named.text))
-            continue;
-        const std::wstring_view file = ImageEntry::ReadFields(m_gallery.images[m_copiesNamed]).file;
-        const PictureInfoCache::Entry* const read = PictureInfoCache::Shared().Find(file);
-        const PictureInfo info = read != nullptr ? read->info : PictureInfo{};
-        // Every copy publishing makes is named here, in the same order, so
-        // that the names agree with the files.
-        const std::vector<int> heights = m_gallery.GetTileCopyHeights(file);
-        std::vector<std::wstring_view> copyNames;
-        for (const int height : heights)
-            copyNames.push_back(m_names.NextCopy(file, height));
-        if (!info.readable || info.width < 1 || info.height < 1)
-            continue;
-        PictureSources& sources = m_sources[static_cast<std::size_t>(m_copiesNamed)];
-        sources.sized = true;
-        sources.width = info.width;
-        sources.height = info.height;
-        sources.tileSizes = L"min(" + std::to_wstring(Scaled(info.width, m_tallestRow, info.height)) + L"px, 50vw)";
-        for (std::size_t k = 0; k < heights.size(); ++k) {
-            url.clear();
-            AppendUrl(url, copyNames[k]);
-            if (!sources.candidates.empty())
-                sources.candidates += L", ";
-            AppendCandidate(sources.candidates, url, Scaled(info.width, heights[k], info.height));
-        }
-        // Where no copy is about twice the tallest row, the original serves
-        // the screens of twice the density.
-        if (!heights.empty() && heights.back() < 2 * m_tallestRow) {
-            url.clear();
-            AppendUrl(url, named.text);
+    for (const int height : heights) {
+        url.clear();
+        AppendUrl(url, named.text, height);
+        if (!sources.candidates.empty())
             sources.candidates += L", ";
-            AppendCandidate(sources.candidates, url, info.width);
-        }
+        AppendCandidate(sources.candidates, url, Scaled(info.width, height, info.height));
     }
-    return m_sources[static_cast<std::size_t>(index)];
+    // Where no copy is about twice the tallest row, the original serves
+    // the screens of twice the density.
+    if (!heights.empty() && heights.back() < 2 * m_tallestRow) {
+        url.clear();
+        AppendUrl(url, named.text);
+        sources.candidates += L", ";
+        AppendCandidate(sources.candidates, url, info.width);
+    }
+    return sources;
 }
 
-void CImageUrls::AppendUrl(std::wstring& out, std::wstring_view name) {
+void CImageUrls::AppendUrl(std::wstring& out, std::wstring_view name, int copyHeight) {
     const CString& subFolder = SubFolderOf(name);
     out.append(ViewOf(m_sharedFolder));
     if (!subFolder.IsEmpty())
         out.append(ViewOf(subFolder)).append(L"/");
+    if (copyHeight > 0) {
+        AppendUrlFileName(out, TileCopiesSubFolder(m_copiesFolder, copyHeight, L'/'));
+        out.append(L"/");
+    }
     AppendUrlFileName(out, name);
 }
 

@@ -32,7 +32,8 @@ struct PictureSources {
 
 // The published addresses of a gallery's pictures and of their copies. Every
 // picture is named first, in list order (a local picture's name depends on
-// the pictures before it), then the copies, picture by picture. Lives for
+// the pictures before it), then the folder of the copies, which hold their
+// pictures' names. Lives for
 // one fragment, while the gallery does not change.
 class CImageUrls {
 public:
@@ -50,8 +51,9 @@ public:
     const PictureSources& SourcesOf(int index);
 
 private:
-    // Appends the address of a published name.
-    void AppendUrl(std::wstring& out, std::wstring_view name);
+    // Appends the address of a published name, or of its tile copy of
+    // copyHeight when that is not 0.
+    void AppendUrl(std::wstring& out, std::wstring_view name, int copyHeight = 0);
     // Valid until the next call.
     const CString& SubFolderOf(std::wstring_view name);
 
@@ -66,10 +68,11 @@ private:
         bool webAddress = false;
     };
     std::vector<Named> m_named;
-    // The pictures whose copies have been named: copies are named in list
-    // order, whichever picture a fragment asks for.
-    int m_copiesNamed = 0;
+    // The folder of the tile copies; a view of m_names.
+    std::wstring_view m_copiesFolder;
+    // Each picture's sources, worked out when first asked for.
     std::vector<PictureSources> m_sources;
+    std::vector<bool> m_described;
     // The sub-folder lookup for each extension met so far; the table does
     // not change while the fragment is written.
     std::vector<std::pair<CString, CString>> m_subFolderOfExtension;

@@ -17,8 +17,9 @@ bool Failed(HRESULT result, const wchar_t* what, std::wstring& why) {
 HRESULT SetJpegQuality(IPropertyBag2& options) {
     PROPBAG2 option{};
     option.pstrName = const_cast<wchar_t*>(L"ImageQuality");
-    VARIANT value;
-    VariantInit(&value);
+    // Zeroed, as VariantInit leaves it: the module need not load the
+    // automation library for that alone.
+    VARIANT value{};
     value.vt = VT_R4;
     value.fltVal = kJpegQuality;
     return options.Write(1, &option, &value);

@@ -27,13 +27,21 @@ std::size_t ThreadsFor(std::size_t copies) {
 
 }  // namespace
 
-void CCopyBatch::Add(const CString& source, const CString& target) {
+std::optional<FileStamp> CCopyBatch::StampOf(const Source& source) {
+    if (source.stamp)
+        return source.stamp;
+    FileStamp stamp;
+    return ReadFileStamp(source.path, stamp) ? std::optional<FileStamp>(stamp) : std::nullopt;
+}
+
+void CCopyBatch::Add(const CString& source, const CString& target, const FileStamp* sourceStamp) {
+    Source added{source, sourceStamp != nullptr ? std::optional<FileStamp>(*sourceStamp) : std::nullopt};
     const NoCaseKey key(ViewOf(target));
     if (auto* known = m_byTarget.Find(key)) {
-        m_copies[known->value].sources.push_back(source);
+        m_copies[known->value].sources.push_back(std::move(added));
         return;
     }
-    Copy& copy = m_copies.emplace_back(Copy{target, {source}, std::nullopt});
+    Copy& copy = m_copies.emplace_back(Copy{target, {std::move(added)}, std::nullopt});
     m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 
@@ -42,11 +50,31 @@ void CCopyBatch::AddTiles(const CString& source, const FileStamp& read, const Pi
     if (tiles.empty() || m_tileTargets.Find(NoCaseKey(tiles.front().destination)) != nullptr)
         return;
     Tiles& added = m_tiles.emplace_back(Tiles{source, read, info, std::move(tiles), published, std::nullopt, {}});
-    for (const TileCopy& copy : added.copies)
-        m_tileTargets.Add(NoCaseKey(copy.destination), true);
+    // The same source queued again gives the same first copy.
+    m_tileTargets.Add(NoCaseKey(added.copies.front().destination), true);
 }
 
 void CCopyBatch::Run() {
+    // The targets' folders are listed while the other threads ask for each
+    // tile copy's stamp alone: under Wine listings wait on one another, and
+    // look-ups of files that are there overlap with them; the copies, in
+    // folders of their own, add nothing to the listing.
+    ForEachOnThreads(1 + m_tiles.size(), 1 + ThreadsFor(m_tiles.size()), [this] {
+        return [this](std::size_t i) {
+            if (i == 0)
+                NoteListedStamps();
+            else
+                NoteCopyStamps(m_tiles[i - 1]);
+        };
+    });
+    CopyAll();
+    m_copies.clear();
+    m_byTarget = CNoCaseTable<std::size_t>();
+    m_tiles.clear();
+    m_tileTargets = CNoCaseTable<bool>();
+}
+
+void CCopyBatch::NoteListedStamps() {
     CTargetStamps stamps;
     for (Copy& copy : m_copies) {
         if (const FileStamp* stamp = stamps.Find(ViewOf(copy.target)))
@@ -55,41 +83,42 @@ void CCopyBatch::Run() {
     for (Tiles& tiles : m_tiles) {
         if (const FileStamp* stamp = stamps.Find(ViewOf(tiles.published)))
             tiles.publishedBefore = *stamp;
-        for (const TileCopy& copy : tiles.copies) {
-            const FileStamp* stamp = stamps.Find(copy.destination);
-            tiles.copiesBefore.push_back(stamp ? std::optional<FILETIME>(stamp->lastWrite) : std::nullopt);
-        }
     }
-    CopyAll();
-    m_copies.clear();
-    m_byTarget = CNoCaseTable<std::size_t>();
-    m_tiles.clear();
-    m_tileTargets = CNoCaseTable<bool>();
+}
+
+void CCopyBatch::NoteCopyStamps(Tiles& tiles) {
+    for (const TileCopy& copy : tiles.copies) {
+        FileStamp stamp;
+        tiles.copiesBefore.push_back(
+            ReadFileStamp(copy.destination.c_str(), stamp) ? std::optional<FILETIME>(stamp.lastWrite) : std::nullopt);
+    }
 }
 
 void CCopyBatch::CopyOne(const Copy& copy, std::vector<BYTE>& buffer) {
     for (auto source = copy.sources.rbegin(); source != copy.sources.rend(); ++source) {
-        FileStamp stamp;
-        if (copy.before && ReadFileStamp(*source, stamp) && stamp == *copy.before)
+        if (copy.before && StampOf(*source) == copy.before)
             return;
-        if (CopyWholeFile(*source, copy.target, buffer))
+        if (CopyWholeFile(source->path, copy.target, buffer))
             return;
     }
 }
 
-void CCopyBatch::MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer) {
-    FileStamp source;
-    if (!ReadFileStamp(tiles.source, source))
-        return;
+bool CCopyBatch::IsCurrent(const Copy& copy) {
+    const std::optional<FileStamp>& last = copy.sources.back().stamp;
+    return copy.before && last && *last == *copy.before;
+}
+
+bool CCopyBatch::IsCurrent(const Tiles& tiles) {
     const auto current = [&](const std::optional<FILETIME>& before) {
-        return before && CompareFileTime(&*before, &source.lastWrite) == 0;
+        return before && CompareFileTime(&*before, &tiles.read.lastWrite) == 0;
     };
-    if (tiles.publishedBefore && *tiles.publishedBefore == source &&
-        std::all_of(tiles.copiesBefore.begin(), tiles.copiesBefore.end(), current))
-        return;
-    // The copies keep the names and heights the page gives them; only the
-    // picture's size and orientation are taken anew.
-    const PictureInfo info = source == tiles.read ? tiles.info : ReadPictureInfo(tiles.source);
+    return tiles.publishedBefore && *tiles.publishedBefore == tiles.read &&
+           std::all_of(tiles.copiesBefore.begin(), tiles.copiesBefore.end(), current);
+}
+
+void CCopyBatch::MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer) {
+    const FileStamp& source = tiles.read;
+    const PictureInfo& info = tiles.info;
     std::wstring error;
     if (info.readable && WriteTileCopies(tiles.source, info, tiles.copies, &error)) {
         for (const TileCopy& copy : tiles.copies)
@@ -107,14 +136,26 @@ void CCopyBatch::MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer) {
 }
 
 void CCopyBatch::CopyAll() {
-    const std::size_t threads = ThreadsFor(m_copies.size() + kCopiesPerTiles * m_tiles.size());
+    // Only what is not known to be current goes to the threads: an
+    // unchanged site starts none.
+    std::vector<const Tiles*> tiles;
+    for (const Tiles& each : m_tiles) {
+        if (!IsCurrent(each))
+            tiles.push_back(&each);
+    }
+    std::vector<const Copy*> copies;
+    for (const Copy& each : m_copies) {
+        if (!IsCurrent(each))
+            copies.push_back(&each);
+    }
+    const std::size_t threads = ThreadsFor(copies.size() + kCopiesPerTiles * tiles.size());
     // The resized copies first: they take longest.
-    ForEachOnThreads(m_tiles.size() + m_copies.size(), threads, [this] {
-        return [this, buffer = std::vector<BYTE>(kBufferSize)](std::size_t i) mutable {
-            if (i < m_tiles.size())
-                MakeTiles(m_tiles[i], buffer);
+    ForEachOnThreads(tiles.size() + copies.size(), threads, [&] {
+        return [&, buffer = std::vector<BYTE>(kBufferSize)](std::size_t i) mutable {
+            if (i < tiles.size())
+                MakeTiles(*tiles[i], buffer);
             else
-                CopyOne(m_copies[i - m_tiles.size()], buffer);
+                CopyOne(*copies[i - tiles.size()], buffer);
         };
     });
 }

@@ -22,15 +22,18 @@ class CCopyBatch {
 public:
     // Queues a copy of source over target. Of several copies to one target
     // (named alike ignoring case), the last whose source can be copied
-    // decides what the target holds, as in a copy in order.
-    void Add(const CString& source, const CString& target);
+    // decides what the target holds, as in a copy in order. sourceStamp:
+    // the source's stamp when the caller has just asked for it (a
+    // publication asks once for each picture's), or null to have it asked
+    // for here.
+    void Add(const CString& source, const CString& target, const FileStamp* sourceStamp = nullptr);
 
     // Queues the resized copies of a picture (see WriteTileCopies), whose
     // own copy is published, with what was read of the picture and its stamp
-    // then: the copies get the source's last-write time, and are made again
-    // only when theirs is not the source's, or the published picture's stamp
-    // is not (a source replaced by one of the same time). A source whose
-    // stamp changed since is read again first. Where the copies cannot be
+    // then, which stands for the source's during the run: the copies get the
+    // source's last-write time, and are made again only when theirs is not
+    // the source's, or the published picture's stamp is not (a source
+    // replaced by one of the same time). Where the copies cannot be
     // made, the picture itself is put under their names, as the page names
     // them already. Copies of a source queued already are not queued again.
     void AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
@@ -43,10 +46,16 @@ public:
     void Run();
 
 private:
+    struct Source {
+        CString path;
+        // As the caller gave it; asked for when not.
+        std::optional<FileStamp> stamp;
+    };
+
     struct Copy {
         CString target;
         // In the order added.
-        std::vector<CString> sources;
+        std::vector<Source> sources;
         // The target's stamp before the run, when it exists.
         std::optional<FileStamp> before;
     };
@@ -63,6 +72,17 @@ private:
         std::vector<std::optional<FILETIME>> copiesBefore;
     };
 
+    static std::optional<FileStamp> StampOf(const Source& source);
+    // Before the run: the targets' stamps, from their folders' listings
+    // (see CTargetStamps), and those of one picture's tile copies, asked for
+    // one by one.
+    void NoteListedStamps();
+    static void NoteCopyStamps(Tiles& tiles);
+    // Whether the target holds what a copy would write, as far as the
+    // stamps noted tell: a copy whose source's stamp is not known yet is
+    // not.
+    static bool IsCurrent(const Copy& copy);
+    static bool IsCurrent(const Tiles& tiles);
     static void CopyOne(const Copy& copy, std::vector<BYTE>& buffer);
     static void MakeTiles(const Tiles& tiles, std::vector<BYTE>& buffer);
     void CopyAll();

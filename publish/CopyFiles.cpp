@@ -18,14 +18,15 @@
 #include "pictures/TileCopies.h"
 
 #include <algorithm>
+#include <deque>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// The folders that pictures are copied to, below the publish root: the
-// sub-folder for each picture's extension, made once per publication, as a
-// gallery's pictures share one or two.
+// The folders that pictures and their copies are written to, below the
+// publish root, each made once per publication: a gallery's pictures share
+// one or two, and their copies one per height.
 class CPictureFolders {
 public:
     CPictureFolders(CSitewrightExtension& gallery, const CString& root) : m_gallery(gallery), m_root(root) {}
@@ -34,19 +35,44 @@ public:
     // is one.
     CString For(const CString& file) {
         const CString subFolder = m_gallery.GetPublishSubFolder(file);
-        const CString folder = m_root + subFolder;
-        if (std::find(m_made.begin(), m_made.end(), folder) == m_made.end()) {
-            // Also without a sub-folder: the root itself must exist.
-            CreatePath(folder);
-            m_made.push_back(folder);
-        }
+        // Also without a sub-folder: the root itself must exist.
+        const CString& folder = Made(m_root + subFolder);
         return subFolder.IsEmpty() ? folder : folder + L"\\";
     }
 
+    // The folder of the copies of that height below the folder of a
+    // picture (as For gives it), with its trailing "\", made and named once:
+    // every copy of the gallery asks for one of a few.
+    const CString& ForCopies(const CString& pictureFolder, std::wstring_view copiesFolder, int height) {
+        for (const CopiesFolder& known : m_copiesFolders) {
+            if (known.height == height && known.pictureFolder == pictureFolder)
+                return known.folder;
+        }
+        const CString folder = Made(pictureFolder + TextOf(TileCopiesSubFolder(copiesFolder, height, L'\\')));
+        return m_copiesFolders.emplace_back(CopiesFolder{pictureFolder, height, folder + L"\\"}).folder;
+    }
+
 private:
+    const CString& Made(const CString& folder) {
+        const auto known = std::find(m_made.begin(), m_made.end(), folder);
+        if (known != m_made.end())
+            return *known;
+        CreatePath(folder);
+        return m_made.emplace_back(folder);
+    }
+
+    struct CopiesFolder {
+        CString pictureFolder;
+        int height;
+        CString folder;
+    };
+
     CSitewrightExtension& m_gallery;
     const CString m_root;
-    std::vector<CString> m_made;
+    // Stable addresses: For and ForCopies return views of them. Folders
+    // given to ForCopies come from one copiesFolder.
+    std::deque<CString> m_made;
+    std::deque<CopiesFolder> m_copiesFolders;
 };
 
 }  // namespace
@@ -69,6 +95,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     PrepareGalleryNames(names, *this, page, inPlace, root);
     struct Published {
         std::wstring_view file;
+        std::wstring_view name;
         CString source;
         CString folder;
         CString target;
@@ -87,32 +114,37 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         const CString source = TextOf(file);
         const CString folder = pictureFolders.For(source);
         const bool inItsPlace = inPlace.Holds(i) && name == GetNamePart(file);
-        published.push_back({file, source, folder, folder + TextOf(name), !inItsPlace});
+        published.push_back({file, name, source, folder, folder + TextOf(name), !inItsPlace});
     }
     // The page's fragments have just brought the pictures' entries up to
-    // date; only those they did not see are looked at here.
+    // date; only those they did not see are looked at here. Their stamps
+    // serve the copies too: each source's is asked for once a publication.
     PictureInfoCache& cache = PictureInfoCache::Shared();
     std::vector<std::wstring_view> unknown;
     for (const Published& picture : published) {
-        if (picture.copied)
-            copies.Add(picture.source, picture.target);
-        if (cache.Find(picture.file) == nullptr)
+        if (!cache.TakeFresh(picture.file))
             unknown.push_back(picture.file);
     }
     cache.Update(unknown);
-    // The copies for the tiles beside each picture, named once every picture
-    // of the page has its name, as the page names them.
-    PrepareCopyNames(names, *this, page);
+    // Asked for here, they serve this publication alone.
+    for (const std::wstring_view file : unknown)
+        cache.TakeFresh(file);
+    // The copies for the tiles, in the folder named once every picture of
+    // the page has its name, as the page names it.
+    const std::wstring_view copiesFolder = NameTileCopiesFolder(names, *this, page);
     // GetTileCopyHeights from the entry at hand: no second look-up.
     const int tallestRow = RowTargetHeights(*this).tallest;
     for (const Published& picture : published) {
         const PictureInfoCache::Entry* const read = cache.Find(picture.file);
+        if (picture.copied)
+            copies.Add(picture.source, picture.target, read != nullptr ? &read->stamp : nullptr);
         if (read == nullptr)
             continue;
         std::vector<TileCopy> tiles;
-        for (const int height : TileCopyHeights(read->info, tallestRow))
-            tiles.push_back(
-                {height, std::wstring(ViewOf(picture.folder)).append(names.NextCopy(picture.file, height))});
+        for (const int height : TileCopyHeights(read->info, tallestRow)) {
+            const CString& folder = pictureFolders.ForCopies(picture.folder, copiesFolder, height);
+            tiles.push_back({height, std::wstring(ViewOf(folder)).append(picture.name)});
+        }
         copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
     }
 

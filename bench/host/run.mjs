@@ -46,14 +46,15 @@ function figure(name, ours, baselineName, baseline, aim) {
     (ours / baseline).toFixed(2), aim].join('\t'));
 }
 
-// The resized copies publishing writes beside the pictures for their tiles.
-const isTileCopy = (name) => /-h\d+(-\d+)?\.[^.]+$/.test(name);
+// The folder of the resized copies that publishing writes beside the
+// pictures for their tiles.
+const tileCopiesFolder = 'tiles';
 
 // The same names with the same bytes in both folders, and nothing else but
-// the tiles' copies in the published one.
+// the tiles' copies' folder in the published one.
 function sameFiles(published, copied) {
   const names = readdirSync(copied).sort();
-  const got = readdirSync(published).filter((name) => !isTileCopy(name)).sort();
+  const got = readdirSync(published).filter((name) => name !== tileCopiesFolder).sort();
   if (names.join('/') !== got.join('/')) return false;
   return names.every((name) => readFileSync(path.join(published, name)).equals(readFileSync(path.join(copied, name))));
 }

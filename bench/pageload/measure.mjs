@@ -40,7 +40,12 @@ function watchNetwork(cdp, sizeOf) {
     open.set(event.requestId, 0);
     const address = new URL(event.request.url);
     if (address.protocol === 'http:')
-      requests.set(event.requestId, { file: decodeURIComponent(address.pathname.split('/').pop()), length: sizeOf(address), done: null });
+      requests.set(event.requestId, {
+        path: decodeURIComponent(address.pathname),
+        file: decodeURIComponent(address.pathname.split('/').pop()),
+        length: sizeOf(address),
+        done: null,
+      });
     activity();
   });
   cdp.on('Network.dataReceived', (event) => {

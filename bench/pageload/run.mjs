@@ -120,7 +120,10 @@ const FIGURES = [
 // the other files the page asked for, and how many of each had arrived by
 // the first complete screen.
 function describeResponses(result) {
-  const original = (x) => /^photo-\d{3}(-portrait)?\.jpg$/.test(x.file);
+  // A copy lies in the copies' folder, in the folder of its height, under
+  // its picture's name.
+  const copy = (x) => /\/tiles(-\d+)?\/\d+\/[^/]+$/.test(x.path);
+  const original = (x) => !copy(x) && /^photo-\d{3}(-portrait)?\.jpg$/.test(x.file);
   const picture = (x) => /\.(jpe?g|png|gif|webp|avif)$/i.test(x.file);
   const by = (x) => result.screenEpoch !== null && x.done !== null && x.done <= result.screenEpoch;
   const part = (label, list) => {

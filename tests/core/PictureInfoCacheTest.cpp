@@ -172,4 +172,21 @@ TEST_F(PictureInfoCache, WhatTheStoreCannotGiveBackIsReadAgain) {
     EXPECT_EQ(PublishPageByPage({page}), 0);
 }
 
+// A stamp an Update asked for is taken once: what takes it next finds it
+// spent until another Update; a file that is not there gives none.
+TEST_F(PictureInfoCache, AStampAskedForIsTakenFreshOnce) {
+    const std::vector<std::wstring> page = Pictures(0, 2);
+    const std::wstring gone = pictures.Path().GetString() + std::wstring(L"gone.jpg");
+    Cache cache;
+    EXPECT_FALSE(cache.TakeFresh(page[0]));
+    cache.Update({page[0], page[1], gone});
+
+    EXPECT_TRUE(cache.TakeFresh(page[0]));
+    EXPECT_FALSE(cache.TakeFresh(page[0]));
+    EXPECT_FALSE(cache.TakeFresh(gone));
+    cache.Update({page[0]});
+    EXPECT_TRUE(cache.TakeFresh(page[0]));
+    EXPECT_TRUE(cache.TakeFresh(page[1]));
+}
+
 }  // namespace

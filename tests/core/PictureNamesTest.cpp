@@ -223,26 +223,35 @@ TEST(PictureNames, PassesOverNamesThatNameNoFile) {
     });
 }
 
-// The copies are named after every picture: a picture named like a copy
-// keeps its name and the copy takes the next free one; one source's copy
-// asked for twice keeps its name, another source's copy of the same name
-// gets its own.
-TEST(PictureNames, NamesCopiesAfterThePicturesWithoutTakingTheirNames) {
-    CPictureNames names;
-    EXPECT_EQ(names.Next(L"C:\\a\\beach.jpg"), L"beach.jpg");
-    EXPECT_EQ(names.Next(L"C:\\a\\beach-h250.jpg"), L"beach-h250.jpg");
-    EXPECT_EQ(names.Next(L"C:\\b\\beach.jpg"), L"beach-2.jpg");
-    EXPECT_EQ(names.Next(L"C:\\a\\noext"), L"noext");
-
-    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach.jpg", 250), L"beach-h250-2.jpg");
-    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach.jpg", 500), L"beach-h500.jpg");
-    EXPECT_EQ(names.NextCopy(L"C:\\b\\beach.jpg", 250), L"beach-2-h250.jpg");
-    EXPECT_EQ(names.NextCopy(L"C:\\A\\BEACH.JPG", 250), L"beach-h250-2.jpg");
-    EXPECT_EQ(names.NextCopy(L"C:\\a\\beach-h250.jpg", 250), L"beach-h250-h250.jpg");
-    EXPECT_EQ(names.NextCopy(L"C:\\a\\noext", 250), L"noext-h250");
-    // The pictures' names stay theirs.
-    EXPECT_EQ(names.Next(L"C:\\a\\beach-h250.jpg"), L"beach-h250.jpg");
-    EXPECT_EQ(names.Next(L"C:\\b\\beach.jpg"), L"beach-2.jpg");
+// A folder publishing makes is named after every picture: a picture named
+// like it keeps its name and the folder takes the next free one, as it does
+// from a reserved file; the folder asked for twice keeps its name, and its
+// name given once stays taken for the pictures named after it.
+TEST(PictureNames, NamesFoldersAfterThePicturesWithoutTakingTheirNames) {
+    struct Case {
+        std::vector<std::wstring_view> reserved;
+        std::vector<std::wstring_view> pictures;
+        std::wstring_view folder;
+    };
+    const Case cases[] = {
+        {{}, {L"C:\\a\\beach.jpg", L"C:\\a\\tiles.jpg"}, L"tiles"},
+        {{}, {L"C:\\a\\Tiles", L"C:\\b\\tiles"}, L"tiles-3"},
+        {{}, {L"C:\\a\\tiles", L"C:\\a\\tiles-2"}, L"tiles-3"},
+        {{L"TILES"}, {L"C:\\a\\beach.jpg"}, L"tiles-2"},
+    };
+    for (const Case& c : cases) {
+        CPictureNames names;
+        for (const std::wstring_view name : c.reserved)
+            names.Reserve(name);
+        std::vector<std::wstring> given;
+        for (const std::wstring_view file : c.pictures)
+            given.emplace_back(names.Next(file));
+        EXPECT_EQ(names.NextFolder(L"tiles"), c.folder);
+        EXPECT_EQ(names.NextFolder(L"tiles"), c.folder);
+        for (std::size_t i = 0; i < c.pictures.size(); ++i)
+            EXPECT_EQ(names.Next(c.pictures[i]), given[i]);
+        EXPECT_NE(names.Next(L"C:\\z\\" + std::wstring(c.folder)), c.folder);
+    }
 }
 
 // The rule as it reads, one name and one source after another, against

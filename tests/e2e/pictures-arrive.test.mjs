@@ -144,13 +144,18 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
       await page.goto(whole);
       await waitForPictures(page, ID, pictures.length);
       const shown = await readPictures(page, ID);
-      const current = (await page.$$eval(`#${ID} img`, (imgs) => imgs.map((img) => img.currentSrc))).map(fileName);
+      const current = await page.$$eval(`#${ID} img`, (imgs) => imgs.map((img) => img.currentSrc));
       shown.forEach((picture, i) => {
         assert.equal(fileName(picture.href), fileName(pictures[i]), 'the link is the original');
-        assert.match(current[i], /-h\d+\.jpg$/, `picture ${i} shows a copy, not ${current[i]}`);
+        // In the copies' folder, in the folder of its height, under the picture's name.
+        assert.match(current[i], /\/tiles\/\d+\/[^/]+\.jpg$/, `picture ${i} shows a copy, not ${current[i]}`);
+        assert.equal(fileName(current[i]), fileName(pictures[i]), `picture ${i}'s copy keeps its name`);
       });
-      const published = readdirSync(ws.file('whole'));
-      for (const name of current) assert.ok(published.includes(name), `${name} is published`);
+      for (const address of current) {
+        const height = address.split('/').at(-2);
+        const published = readdirSync(ws.file('whole', 'tiles', height));
+        assert.ok(published.includes(fileName(address)), `${address} is published`);
+      }
 
       const portrait = await readPortrait(page, PORTRAIT);
       assert.ok(portrait.height > portrait.width, `the copy is ${portrait.width} x ${portrait.height}`);
@@ -169,7 +174,7 @@ describe('a gallery on a slow line', { concurrency: false }, () => {
       await page.goto(whole);
       await waitForPictures(page, ID, pictures.length);
       const first = await page.$eval(`#${ID} img`, (img) => img.currentSrc);
-      assert.match(fileName(first), /-h375\.jpg$/, `the first tile shows ${fileName(first)}`);
+      assert.match(first, /\/tiles\/375\/[^/]+\.jpg$/, `the first tile shows ${first}`);
     }, { viewport: { width: 412, height: 823 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true }));
 
   test('Load More places the new boxes at once and moves the focus to the first', () =>

@@ -606,7 +606,7 @@ TEST_F(CommandLineTest, PublishWarnsOfFilesThatAreNotPictures) {
               "size or resized copies: " +
                   ToUtf8(broken) + "\n");
     EXPECT_EQ(ReadFileBytes(folder.File(L"out\\broken.jpg")), "not a picture");
-    EXPECT_TRUE(FileExists(folder.File(L"out\\large-h250.jpg")));
+    EXPECT_TRUE(FileExists(folder.File(L"out\\tiles\\250\\large.jpg")));
 }
 
 // Pictures that are there but do not reach the site: their folder is a

@@ -120,19 +120,19 @@ TEST_F(PublisherTest, PicturesNamedLikeThePublishedFilesTakeFreeNames) {
         EXPECT_NE(page.find(address), std::string::npos) << address;
 }
 
-// The second gallery's picture is named like the first's resized copy: the
-// galleries name their pictures together, the picture keeps its name and
-// the copy takes another.
-TEST_F(PublisherTest, APictureNamedLikeAnotherGallerysCopyKeepsItsName) {
+// The second gallery's picture is named like the folder of the first's
+// resized copies: the galleries name their pictures together, the picture
+// keeps its name and the folder takes another.
+TEST_F(PublisherTest, APictureNamedLikeTheCopiesFolderOfAnotherGalleryKeepsItsName) {
     WriteFileBytes(folder.File(L"a.jpg"), TestPictureBytes(L"landscape.jpg"));
-    WriteFileBytes(folder.File(L"other\\a-h250.jpg"), TestPictureBytes(L"tiny.jpg"));
+    WriteFileBytes(folder.File(L"other\\tiles"), TestPictureBytes(L"tiny.jpg"));
     AddGallery(1, {0, 0, 960, 600}, {folder.File(L"a.jpg") + L"||||"});
-    AddGallery(2, {0, 620, 960, 1220}, {folder.File(L"other\\a-h250.jpg") + L"||||"});
+    AddGallery(2, {0, 620, 960, 1220}, {folder.File(L"other\\tiles") + L"||||"});
     const std::string page = Publish();
 
-    EXPECT_EQ(ReadFileBytes(folder.File(L"site\\images\\a-h250.jpg")), TestPictureBytes(L"tiny.jpg"));
-    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\a-h250-2.jpg")));
-    EXPECT_NE(page.find("images/a-h250-2.jpg 375w"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(folder.File(L"site\\tiles")), TestPictureBytes(L"tiny.jpg"));
+    EXPECT_TRUE(FileExists(folder.File(L"site\\images\\tiles-2\\250\\a.jpg")));
+    EXPECT_NE(page.find("images/tiles-2/250/a.jpg 375w"), std::string::npos);
     EXPECT_TRUE(missing.empty() && unpublished.empty());
 }
 

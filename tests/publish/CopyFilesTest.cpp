@@ -262,7 +262,8 @@ TEST_F(CopyFiles, CreatesTheFolderOfAMissingPackage) {
     EXPECT_TRUE(FolderExists(site() + L"ghost"));
 }
 
-// The resized copies of the pictures, beside them.
+// The resized copies of the pictures, in a folder beside them: one folder per
+// height, each copy under its picture's name.
 class TileCopies : public CopyFiles {
 protected:
     // A copy of one of the test pictures among the sources.
@@ -298,11 +299,12 @@ protected:
     }
 };
 
-TEST_F(TileCopies, AreWrittenBesideThePicturesUnderNamesNoPictureHas) {
+TEST_F(TileCopies, AreWrittenInAFolderOfTheirOwnBesideThePictures) {
     SetTable({L"jpg|images"});
     AddPicture(L"landscape.jpg", L"landscape.jpg");
-    // Named like the landscape's first copy: it keeps its name.
-    AddImage(AddSource(L"landscape-h250.jpg"));
+    // Named like the copies' folder: it keeps its name, and the folder takes
+    // another.
+    AddImage(AddSource(L"tiles"));
     AddPicture(L"sideways.jpg", L"sideways.jpg");
     AddPicture(L"small.png", L"small.png");
     AddPicture(L"landscape.jpg", L"other\\landscape.jpg");
@@ -310,19 +312,23 @@ TEST_F(TileCopies, AreWrittenBesideThePicturesUnderNamesNoPictureHas) {
     gallery.CopyFiles(site(), L"");
 
     EXPECT_EQ(Published(L"images\\landscape.jpg"), ReadFileBytes(sources.Path() + L"landscape.jpg"));
-    EXPECT_EQ(Published(L"images\\landscape-h250.jpg"), "landscape-h250.jpg");
-    EXPECT_EQ(SizeOf(L"images\\landscape-h250-2.jpg"), std::make_pair(375, 250));
-    EXPECT_EQ(SizeOf(L"images\\landscape-h375.jpg"), std::make_pair(563, 375));
-    EXPECT_EQ(SizeOf(L"images\\landscape-h500.jpg"), std::make_pair(750, 500));
+    EXPECT_EQ(Published(L"tiles"), "tiles");
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\250\\landscape.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\375\\landscape.jpg"), std::make_pair(563, 375));
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\500\\landscape.jpg"), std::make_pair(750, 500));
     // Turned upright: the copy holds the portrait as shown.
-    EXPECT_EQ(SizeOf(L"images\\sideways-h250.jpg"), std::make_pair(167, 250));
-    EXPECT_EQ(SizeOf(L"images\\sideways-h375.jpg"), std::make_pair(250, 375));
-    EXPECT_EQ(SizeOf(L"images\\sideways-h500.jpg"), std::make_pair(333, 500));
-    EXPECT_EQ(ReadPictureInfo(site() + L"images\\sideways-h500.jpg").orientation, 1);
-    EXPECT_EQ(SizeOf(L"images\\landscape-2-h250.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\250\\sideways.jpg"), std::make_pair(167, 250));
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\375\\sideways.jpg"), std::make_pair(250, 375));
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\500\\sideways.jpg"), std::make_pair(333, 500));
+    EXPECT_EQ(ReadPictureInfo(site() + L"images\\tiles-2\\500\\sideways.jpg").orientation, 1);
+    EXPECT_EQ(SizeOf(L"images\\tiles-2\\250\\landscape-2.jpg"), std::make_pair(375, 250));
+    // The pictures' folder holds the pictures alone.
+    EXPECT_EQ(ListFiles(site() + L"images\\", L"*"),
+              (std::vector<CString>{L"landscape-2.jpg", L"landscape.jpg", L"sideways.jpg"}));
     // Too small for copies: the original serves every tile.
     EXPECT_EQ(Published(L"small.png"), ReadFileBytes(sources.Path() + L"small.png"));
     EXPECT_EQ(ListFiles(site(), L"small*"), std::vector<CString>{L"small.png"});
+    EXPECT_FALSE(FolderExists(site() + L"tiles-2"));
 
     // The page offers what was written.
     const std::vector<std::string> candidates = Candidates();
@@ -338,21 +344,22 @@ TEST_F(TileCopies, AreMadeAgainOnlyWhenTheirSourceChanged) {
     const CString changed = AddPicture(L"landscape.jpg", L"changed.jpg");
     AddPicture(L"landscape.jpg", L"same.jpg");
     gallery.CopyFiles(site(), L"");
-    for (const wchar_t* copy : {L"changed-h250.jpg", L"changed-h500.jpg", L"same-h250.jpg", L"same-h500.jpg"})
+    for (const wchar_t* copy :
+         {L"tiles\\250\\changed.jpg", L"tiles\\500\\changed.jpg", L"tiles\\250\\same.jpg", L"tiles\\500\\same.jpg"})
         Mark(site() + copy);
     GiveAnotherLastWriteTime(changed);
 
     gallery.CopyFiles(site(), L"");
 
-    EXPECT_TRUE(IsMarked(Published(L"same-h250.jpg")));
-    EXPECT_TRUE(IsMarked(Published(L"same-h500.jpg")));
-    EXPECT_EQ(SizeOf(L"changed-h250.jpg"), std::make_pair(375, 250));
-    EXPECT_EQ(SizeOf(L"changed-h500.jpg"), std::make_pair(750, 500));
+    EXPECT_TRUE(IsMarked(Published(L"tiles\\250\\same.jpg")));
+    EXPECT_TRUE(IsMarked(Published(L"tiles\\500\\same.jpg")));
+    EXPECT_EQ(SizeOf(L"tiles\\250\\changed.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"tiles\\500\\changed.jpg"), std::make_pair(750, 500));
 
     // A copy that went missing is made again, with its sibling.
-    DeleteFileW(site() + L"same-h250.jpg");
+    DeleteFileW(site() + L"tiles\\250\\same.jpg");
     gallery.CopyFiles(site(), L"");
-    EXPECT_EQ(SizeOf(L"same-h250.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"tiles\\250\\same.jpg"), std::make_pair(375, 250));
 }
 
 // Read again when it changed since the page was written: another picture
@@ -366,12 +373,13 @@ TEST_F(TileCopies, OfAReplacedPictureHaveItsShape) {
 
     gallery.CopyFiles(site(), L"");
 
-    EXPECT_EQ(SizeOf(L"p-h250.jpg"), std::make_pair(167, 250));
-    EXPECT_EQ(SizeOf(L"p-h500.jpg"), std::make_pair(333, 500));
+    EXPECT_EQ(SizeOf(L"tiles\\250\\p.jpg"), std::make_pair(167, 250));
+    EXPECT_EQ(SizeOf(L"tiles\\500\\p.jpg"), std::make_pair(333, 500));
 }
 
 // A picture that already lies where it is published stays as it is; its
-// copies are made beside it, under the names the page gives them.
+// copies are made in the folder beside it, under the names the page gives
+// them.
 TEST_F(TileCopies, OfAPictureInItsPlaceAreMadeBesideIt) {
     const CString inPlace = site() + L"landscape.jpg";
     WriteFileBytes(inPlace, TestPictureBytes(L"landscape.jpg"));
@@ -380,14 +388,14 @@ TEST_F(TileCopies, OfAPictureInItsPlaceAreMadeBesideIt) {
     gallery.CopyFiles(site(), L"");
 
     EXPECT_EQ(Published(L"landscape.jpg"), TestPictureBytes(L"landscape.jpg"));
-    EXPECT_EQ(SizeOf(L"landscape-h250.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"tiles\\250\\landscape.jpg"), std::make_pair(375, 250));
     for (const std::string& address : Candidates())
         EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
 }
 
 // Galleries of one page land in one folder: every picture of the page is
-// named before any copy, so a later gallery's picture named like an earlier
-// one's copy keeps its name, and the copy takes another.
+// named before the copies' folder, so a later gallery's picture named like
+// it keeps its name, and both galleries' copies go to one other folder.
 TEST_F(TileCopies, OfGalleriesOfOnePageTakeNoNameOfTheirPictures) {
     const wchar_t* const page = L"<site><page name=\"P\" url=\"./p.html\" objects=\"4 2\"/></site>";
     gallery.SetID(4);
@@ -396,9 +404,12 @@ TEST_F(TileCopies, OfGalleriesOfOnePageTakeNoNameOfTheirPictures) {
     CSitewrightExtension second;
     second.SetID(2);
     second.SetSiteStructure(page);
-    const CString named = sources.Path() + L"other\\a-h250.jpg";
-    WriteFileBytes(named, "named like a copy");
+    const CString named = sources.Path() + L"other\\tiles";
+    WriteFileBytes(named, "named like the copies' folder");
     second.images.Add(ImageEntry{named, L"", L"", L"", L""}.Join());
+    const CString picture = sources.Path() + L"other\\b.jpg";
+    WriteFileBytes(picture, TestPictureBytes(L"sideways.jpg"));
+    second.images.Add(ImageEntry{picture, L"", L"", L"", L""}.Join());
 
     for (CSitewrightExtension* each : {&gallery, &second}) {
         each->GetHtml(site());
@@ -406,11 +417,13 @@ TEST_F(TileCopies, OfGalleriesOfOnePageTakeNoNameOfTheirPictures) {
         each->CopyFiles(site(), L"");
     }
 
-    EXPECT_EQ(Published(L"a-h250.jpg"), "named like a copy");
-    EXPECT_EQ(SizeOf(L"a-h250-2.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(Published(L"tiles"), "named like the copies' folder");
+    EXPECT_EQ(SizeOf(L"tiles-2\\250\\a.jpg"), std::make_pair(375, 250));
+    EXPECT_EQ(SizeOf(L"tiles-2\\250\\b.jpg"), std::make_pair(167, 250));
     for (const std::string& address : Candidates())
         EXPECT_TRUE(FileExists(site() + FromUtf8(address.c_str()))) << address;
-    EXPECT_NE(ToUtf8(gallery.GetHtml(site())).find("a-h250-2.jpg 375w"), std::string::npos);
+    EXPECT_NE(ToUtf8(gallery.GetHtml(site())).find("tiles-2/250/a.jpg 375w"), std::string::npos);
+    EXPECT_NE(ToUtf8(second.GetHtml(site())).find("tiles-2/250/b.jpg 167w"), std::string::npos);
 }
 
 TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
@@ -421,7 +434,7 @@ TEST_F(TileCopies, NoneForAFileThatIsNotAPicture) {
 
     EXPECT_EQ(Published(L"broken.jpg"), ReadFileBytes(sources.Path() + L"broken.jpg"));
     EXPECT_EQ(Published(L"text.png"), "text.png");
-    EXPECT_EQ(ListFiles(site(), L"*-h*"), std::vector<CString>{});
+    EXPECT_FALSE(FolderExists(site() + L"tiles"));
     EXPECT_EQ(gallery.GetHtml(L"").Find(L"width="), -1);
 }
 
@@ -443,9 +456,9 @@ TEST_F(TileCopies, OfAPictureThatDoesNotDecodeAreThePictureItself) {
     for (const std::string& address : candidates)
         EXPECT_TRUE(Published(FromUtf8(address.c_str())) == cutBytes) << address;
     // Held as the copies are, until the picture changes.
-    Mark(site() + L"cut-h250.jpg");
+    Mark(site() + L"tiles\\250\\cut.jpg");
     gallery.CopyFiles(site(), L"");
-    EXPECT_TRUE(IsMarked(Published(L"cut-h250.jpg")));
+    EXPECT_TRUE(IsMarked(Published(L"tiles\\250\\cut.jpg")));
 }
 
 TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere) {

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cwctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -114,24 +113,11 @@ private:
     PageMap m_names;  // FileNameKey of a backslash and the file name: the first page of that name
 };
 
-// The name of the picture whose resized copy the module would name like
-// this picture ("stem.ext" for "stem-h250.ext"), as a FileNameKey; empty
-// for a name of no such form.
-CString NamedLikeACopyOf(const CString& nameKey) {
-    const int dot = nameKey.ReverseFind(L'.');
-    const CString stem = dot < 0 ? nameKey : nameKey.Left(dot);
-    const int mark = stem.ReverseFind(L'-');
-    if (mark < 1 || mark + 2 >= stem.GetLength() || stem.Mid(mark + 1, 1) != FileNameKey(L"h"))
-        return {};
-    for (int i = mark + 2; i < stem.GetLength(); ++i)
-        if (!iswdigit(stem[i]))
-            return {};
-    return stem.Left(mark) + (dot < 0 ? CString() : nameKey.Mid(dot));
-}
-
 // Whether two objects of the page hold different pictures of one file name,
-// or one holds a picture named like another's resized copy: the objects
-// then name their pictures together, which the site structure lets them do.
+// or one holds a picture named like the folder the module makes beside the
+// pictures for their resized copies ("tiles"), which then takes another
+// name: the objects then name their pictures and that folder together,
+// which the site structure lets them do.
 bool ObjectsShareAPictureName(const Page& page) {
     if (page.objects.size() < 2)
         return false;
@@ -148,13 +134,7 @@ bool ObjectsShareAPictureName(const Page& page) {
                 return true;
         }
     }
-    for (const auto& [name, holder] : byName) {
-        const CString original = NamedLikeACopyOf(name);
-        const auto copied = original.IsEmpty() ? byName.end() : byName.find(original);
-        if (copied != byName.end() && copied->second.object != holder.object)
-            return true;
-    }
-    return false;
+    return byName.count(FileNameKey(L"tiles")) != 0;
 }
 
 struct Progress {

@@ -49,7 +49,9 @@ Place PlaceOf(const CString& name, const FileIdentity& folder) {
 
 void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& siteFolder) {
     // Only a name that pictures of two pages share can be written over: the
-    // others need no folder opened.
+    // others need no folder opened, and a site of one page none at all.
+    if (project.pages.size() < 2)
+        return;
     std::vector<Picture> pictures;
     std::map<CString, std::optional<std::size_t>> pageOfName;  // empty when several pages hold the name
     for (std::size_t p = 0; p < project.pages.size(); ++p) {

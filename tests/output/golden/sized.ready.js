@@ -15,7 +15,7 @@
    });
    var arrMontage = [
    { "src" : "small.png", "href" : "", "alt" : "Small", "width" : 120, "height" : 80, "title" : "Small", "description" : ""},
-   { "src" : "images/landscape.jpg", "href" : "", "alt" : "Again", "width" : 1500, "height" : 1000, "srcset" : "images/landscape-h250.jpg 375w, images/landscape-h375.jpg 563w, images/landscape-h500.jpg 750w", "sizes" : "auto, min(375px, 50vw)", "title" : "Again", "description" : ""}            ];
+   { "src" : "images/landscape.jpg", "href" : "", "alt" : "Again", "width" : 1500, "height" : 1000, "srcset" : "images/tiles/250/landscape.jpg 375w, images/tiles/375/landscape.jpg 563w, images/tiles/500/landscape.jpg 750w", "sizes" : "auto, min(375px, 50vw)", "title" : "Again", "description" : ""}            ];
    $('#$ID$-loadmore').show().bind('click', function()
    {
       var newimgs = '';
