@@ -11,11 +11,11 @@ import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
 import { host } from '../../tests/e2e/support/host.mjs';
+import { convert } from '../../tests/e2e/support/pictures.mjs';
 
 const run = promisify(execFile);
 const pictureCount = 2000;
 const rounds = 5;
-const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 
 async function timed(once) {
   const start = process.hrtime.bigint();

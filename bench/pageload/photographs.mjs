@@ -9,10 +9,9 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, statSync, writeFileSy
 import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { withOrientation } from '../../tests/e2e/support/pictures.mjs';
+import { convert, withOrientation } from '../../tests/e2e/support/pictures.mjs';
 
 const run = promisify(execFile);
-const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 
 export const PHOTO_COUNT = 120;
 export const PHOTO_WIDTH = 3000;

@@ -12,11 +12,11 @@ import { closeSync, existsSync, mkdirSync, openSync, readdirSync, readFileSync, 
 import os from 'node:os';
 import path from 'node:path';
 import { promisify } from 'node:util';
+import { convert } from '../../tests/e2e/support/pictures.mjs';
 
 const run = promisify(execFile);
 // Absolute: vipsthumbnail takes a relative output path from the picture's folder.
 const build = path.resolve(process.env.TILORA_BUILD ?? path.resolve(import.meta.dirname, '../../build'));
-const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 const pictureCount = 500;
 const baseCount = 20;
 const row = 250;

@@ -7,7 +7,8 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 
 const run = promisify(execFile);
-const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
+// ImageMagick's convert, for every script that makes pictures.
+export const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 
 // Portraits, landscapes, a square and a panorama.
 export const SIZES = [

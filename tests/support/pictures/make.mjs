@@ -9,10 +9,9 @@ import { execFile } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { makeSidewaysPortrait } from '../../e2e/support/pictures.mjs';
+import { convert, makeSidewaysPortrait } from '../../e2e/support/pictures.mjs';
 
 const run = promisify(execFile);
-const convert = process.env.IMAGEMAGICK_CONVERT ?? '/usr/bin/convert';
 const folder = process.argv[2];
 if (!folder) {
   console.error('usage: node tests/support/pictures/make.mjs FOLDER');
