@@ -162,8 +162,8 @@ void AllAtOnce(const std::vector<std::function<void()>>& tasks) {
             std::rethrow_exception(error);
 }
 
-}  // namespace
-
+// The object's pictures that publishing copies: those not given by web
+// address.
 std::vector<CString> LocalPictures(ISitewrightExtension& object) {
     std::vector<CString> files;
     const int assets = object.GetAssetCount();
@@ -175,7 +175,20 @@ std::vector<CString> LocalPictures(ISitewrightExtension& object) {
     return files;
 }
 
-PictureCheck CheckPublishedPictures(const Project& project, const CString& siteFolder) {
+}  // namespace
+
+ProjectPictures::ProjectPictures(const Project& project) {
+    for (const Page& page : project.pages)
+        for (const PageObject& object : page.objects)
+            m_pictures.try_emplace(object.object.get(), LocalPictures(*object.object));
+}
+
+const std::vector<CString>& ProjectPictures::Of(const PageObject& object) const {
+    return m_pictures.at(object.object.get());
+}
+
+PictureCheck CheckPublishedPictures(const Project& project, const ProjectPictures& pictures,
+                                    const CString& siteFolder) {
     // Each place a picture should have reached, in the order the pages show
     // them.
     struct Expected {
@@ -188,7 +201,7 @@ PictureCheck CheckPublishedPictures(const Project& project, const CString& siteF
         const CString root = project.publish.rootFolder.IsEmpty() ? PageFolderIn(siteFolder, page)
                                                                   : WithTrailingBackslash(project.publish.rootFolder);
         for (const PageObject& object : page.objects) {
-            for (const CString& file : LocalPictures(*object.object)) {
+            for (const CString& file : pictures.Of(object)) {
                 const CString subFolder = SubFolderFor(project.publish.subFolders, file);
                 expected.push_back({file, FileNameKey(file), subFolder.IsEmpty() ? root : root + subFolder + L"\\"});
             }

@@ -6,11 +6,24 @@
 
 #include <classlib/CString.h>
 
+#include <map>
 #include <vector>
 
-// The object's pictures that publishing copies: those not given by web
-// address.
-std::vector<CString> LocalPictures(ISitewrightExtension& object);
+// The local pictures (those not given by web address) of every object of a
+// project, each object asked once: a publication needs them at every step
+// (progress, the pages' names, the site's check), and an object gives its
+// pictures one call at a time.
+// Holds while the objects keep their pictures, as they do while they
+// publish; made again for each publication.
+class ProjectPictures {
+public:
+    explicit ProjectPictures(const Project& project);
+
+    const std::vector<CString>& Of(const PageObject& object) const;
+
+private:
+    std::map<const ISitewrightExtension*, std::vector<CString>> m_pictures;
+};
 
 // The local pictures of a published project that did not reach the site,
 // each named once, in the order the pages show them.
@@ -31,4 +44,4 @@ struct PictureCheck {
 
 // After every page is published below siteFolder (with its trailing
 // backslash): a later page's copy may have replaced an earlier one's.
-PictureCheck CheckPublishedPictures(const Project& project, const CString& siteFolder);
+PictureCheck CheckPublishedPictures(const Project& project, const ProjectPictures& pictures, const CString& siteFolder);

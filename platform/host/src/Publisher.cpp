@@ -57,7 +57,8 @@ CString PublishInclude(const CString& name, const CString& pageFolder, const Pub
 // path: the objects keep every name along a page's address.
 class PageFiles {
 public:
-    explicit PageFiles(const Project& project) : m_settings(project.publish) {
+    PageFiles(const Project& project, const ProjectPictures& pictures)
+        : m_settings(project.publish), m_pictures(pictures) {
         for (const Page& page : project.pages) {
             m_files.try_emplace(Key(page.folder, page.fileName), &page);
             m_names.try_emplace(Key(L"", page.fileName), &page);
@@ -79,7 +80,7 @@ public:
         std::vector<const Page*> named;
         std::set<const Page*> listed;
         for (const PageObject& object : page.objects) {
-            for (const CString& file : LocalPictures(*object.object)) {
+            for (const CString& file : m_pictures.Of(object)) {
                 const Page* landed = PageWhereItLands(page, FileNamePart(file));
                 if (landed != nullptr && listed.insert(landed).second)
                     named.push_back(landed);
@@ -109,6 +110,7 @@ private:
     static CString Key(const CString& folder, const CString& name) { return FileNameKey(folder + L"\\" + name); }
 
     const PublishSettings& m_settings;
+    const ProjectPictures& m_pictures;
     PageMap m_files;  // FileNameKey of the folder, a backslash, the file name: the first page there
     PageMap m_names;  // FileNameKey of a backslash and the file name: the first page of that name
 };
@@ -118,7 +120,7 @@ private:
 // pictures for their resized copies ("tiles"), which then takes another
 // name: the objects then name their pictures and that folder together,
 // which the site structure lets them do.
-bool ObjectsShareAPictureName(const Page& page) {
+bool ObjectsShareAPictureName(const Page& page, const ProjectPictures& pictures) {
     if (page.objects.size() < 2)
         return false;
     struct Holder {
@@ -127,7 +129,7 @@ bool ObjectsShareAPictureName(const Page& page) {
     };
     std::map<CString, Holder> byName;  // by FileNameKey of the file name
     for (std::size_t i = 0; i < page.objects.size(); ++i) {
-        for (const CString& file : LocalPictures(*page.objects[i].object)) {
+        for (const CString& file : pictures.Of(page.objects[i])) {
             const CString source = FileNameKey(file);
             const auto [known, added] = byName.try_emplace(FileNameKey(FileNamePart(file)), Holder{i, source});
             if (!added && known->second.object != i && known->second.source != source)
@@ -158,7 +160,8 @@ void ExpectLightboxFiles(const PageObject& object, const CString& pageFolder, co
 }
 
 CString PublishPage(const Project& project, Page& page, const CString& siteFolder, const HostApplication& application,
-                    const PageFiles& pageFiles, Progress& progress, IncludedFiles& included) {
+                    const ProjectPictures& pictures, const PageFiles& pageFiles, Progress& progress,
+                    IncludedFiles& included) {
     const PublishSettings& settings = project.publish;
     const CString pageFolder = PageFolderIn(siteFolder, page);
     // Beyond this the files below the page cannot be reached by their paths
@@ -177,7 +180,7 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
     // no object keeps a copy.
     std::vector<const Page*> named = pageFiles.NamedByPictures(page);
     std::optional<HandedSiteStructure> handed;
-    if (!named.empty() || ObjectsShareAPictureName(page)) {
+    if (!named.empty() || ObjectsShareAPictureName(page, pictures)) {
         if (std::find(named.begin(), named.end(), &page) == named.end())
             named.push_back(&page);
         handed.emplace(named, page);
@@ -191,7 +194,7 @@ CString PublishPage(const Project& project, Page& page, const CString& siteFolde
         included.AddAddressedBy(placed.back().fragments.header, pageFolder);
         ExpectLightboxFiles(object, pageFolder, application, included);
         object.object->CopyFiles(pageFolder, L"");
-        progress.copied += static_cast<int>(LocalPictures(*object.object).size());
+        progress.copied += static_cast<int>(pictures.Of(object).size());
         progress.report(progress.copied, progress.total);
     }
     std::vector<CString> includeTags;
@@ -219,21 +222,22 @@ PublishedSite PublishProject(Project& project, const CString& siteFolder, const 
     if (!root.IsEmpty() && !IsSameOrBelow(WithTrailingBackslash(root), folder))
         throw HostError(L"the project's root folder " + root + L" is not inside the site folder " + folder +
                         L": publish with --root at a folder inside the site");
+    const ProjectPictures pictures(project);
     Progress progress{report};
     for (const Page& page : project.pages)
         for (const PageObject& object : page.objects)
-            progress.total += static_cast<int>(LocalPictures(*object.object).size());
-    RefuseOverwritingOtherPagesPictures(project, folder);
+            progress.total += static_cast<int>(pictures.Of(object).size());
+    RefuseOverwritingOtherPagesPictures(project, pictures, folder);
     PublishedSite site;
     report(0, progress.total);
-    const PageFiles pageFiles(project);
+    const PageFiles pageFiles(project, pictures);
     IncludedFiles included;
     for (Page& page : project.pages)
-        site.pages.push_back(PublishPage(project, page, folder, application, pageFiles, progress, included));
+        site.pages.push_back(PublishPage(project, page, folder, application, pictures, pageFiles, progress, included));
     // Copies fail without a word from the objects: a picture that is not
     // there, a sub-folder that is a file, a target held open, a name that
     // names no file.
-    PictureCheck check = CheckPublishedPictures(project, folder);
+    PictureCheck check = CheckPublishedPictures(project, pictures, folder);
     site.missingPictures = std::move(check.missing);
     site.unpublishedPictures = std::move(check.unpublished);
     site.unreadablePictures = std::move(check.unreadable);

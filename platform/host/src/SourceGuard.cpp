@@ -3,7 +3,6 @@
 #include "FolderOptions.h"
 #include "HostError.h"
 #include "PathForms.h"
-#include "PublishedPictures.h"
 
 #include <classlib/FileIdentity.h>
 #include <classlib/FileNameCase.h>
@@ -47,7 +46,8 @@ Place PlaceOf(const CString& name, const FileIdentity& folder) {
 
 }  // namespace
 
-void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& siteFolder) {
+void RefuseOverwritingOtherPagesPictures(const Project& project, const ProjectPictures& projectPictures,
+                                         const CString& siteFolder) {
     // Only a name that pictures of two pages share can be written over: the
     // others need no folder opened, and a site of one page none at all.
     if (project.pages.size() < 2)
@@ -56,7 +56,7 @@ void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& 
     std::map<CString, std::optional<std::size_t>> pageOfName;  // empty when several pages hold the name
     for (std::size_t p = 0; p < project.pages.size(); ++p) {
         for (const PageObject& object : project.pages[p].objects) {
-            for (const CString& file : LocalPictures(*object.object)) {
+            for (const CString& file : projectPictures.Of(object)) {
                 const CString name = FileNamePart(file);
                 pictures.push_back({p, file, name, file.Left(file.GetLength() - name.GetLength())});
                 const auto [known, added] = pageOfName.try_emplace(FileNameKey(name), p);

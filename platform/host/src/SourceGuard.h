@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "PublishedPictures.h"
 
 #include <classlib/CString.h>
 
@@ -9,4 +10,5 @@
 // source: an object keeps clear of the pictures of its own page only.
 // HostError, before anything is written, when a picture of one page would
 // be published onto a picture of another page that has its name.
-void RefuseOverwritingOtherPagesPictures(const Project& project, const CString& siteFolder);
+void RefuseOverwritingOtherPagesPictures(const Project& project, const ProjectPictures& projectPictures,
+                                         const CString& siteFolder);
