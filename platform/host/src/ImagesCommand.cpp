@@ -77,8 +77,8 @@ CString RemovePicture(GalleryRecord& gallery, const CString& given, bool linuxFo
     if (AllDigits(given)) {
         const int number = given.GetLength() <= 9 ? _wtoi(given) : 0;
         if (number < 1 || static_cast<std::size_t>(number) > gallery.images.size())
-            throw HostError(L"the gallery has no picture " + given + L" (it has " +
-                            DecimalText(gallery.images.size()) + L")");
+            throw HostError(L"the gallery has no picture " + given + L" (it has " + DecimalText(gallery.images.size()) +
+                            L")");
         index = static_cast<std::size_t>(number - 1);
     } else {
         const CString file = FileNameKey(IsWebAddress(given) ? given : FullWindowsPath(given));
