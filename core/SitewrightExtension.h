@@ -10,8 +10,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <string_view>
-#include <vector>
 
 // One gallery placed on a page: the object the host creates through
 // CreateExtensionObject and drives through its table of virtual operations.
@@ -86,11 +84,6 @@ public:
     // The file's sub-folder and "\", created below base; empty when the
     // extension has no sub-folder.
     CString PrepareImagesFolder(const wchar_t* base, const wchar_t* file);
-    // The heights of the resized copies publishing makes of one of the
-    // gallery's local pictures, for the tallest of its rows, from what was
-    // last read of the picture's file; none for a file not read or not a
-    // picture the module makes copies of.
-    std::vector<int> GetTileCopyHeights(std::wstring_view file) const;
 
     // --- Data ------------------------------------------------------------
     // In the exported class's member order, which is not the stored one:

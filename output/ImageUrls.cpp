@@ -101,8 +101,8 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
     sources.width = info.width;
     sources.height = info.height;
     sources.tileSizes = L"min(" + std::to_wstring(Scaled(info.width, m_tallestRow, info.height)) + L"px, 50vw)";
-    // The copies publishing makes: GetTileCopyHeights from the entry at
-    // hand, without a second look-up.
+    // The copies publishing makes, from the entry at hand, as publishing
+    // reckons them: without a second look-up.
     const std::vector<int> heights = TileCopyHeights(info, m_tallestRow);
     std::wstring url;
     for (const int height : heights) {

@@ -33,8 +33,7 @@ struct PictureSources {
 // The published addresses of a gallery's pictures and of their copies. Every
 // picture is named first, in list order (a local picture's name depends on
 // the pictures before it), then the folder of the copies, which hold their
-// pictures' names. Lives for
-// one fragment, while the gallery does not change.
+// pictures' names. Lives for one fragment, while the gallery does not change.
 class CImageUrls {
 public:
     // described: how many pictures, from the first, the fragment asks the

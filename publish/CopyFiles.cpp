@@ -132,7 +132,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // The copies for the tiles, in the folder named once every picture of
     // the page has its name, as the page names it.
     const std::wstring_view copiesFolder = NameTileCopiesFolder(names, *this, page);
-    // GetTileCopyHeights from the entry at hand: no second look-up.
+    // The copies' heights from the entry at hand (TileCopyHeights), as the
+    // page names them: no second look-up.
     const int tallestRow = RowTargetHeights(*this).tallest;
     for (const Published& picture : published) {
         const PictureInfoCache::Entry* const read = cache.Find(picture.file);
