@@ -59,15 +59,6 @@ CString AddPictures(GalleryRecord& gallery, std::vector<CString> entries, const 
     return line;
 }
 
-bool AllDigits(const CString& text) {
-    if (text.IsEmpty())
-        return false;
-    for (int i = 0; i < text.GetLength(); ++i)
-        if (text[i] < L'0' || text[i] > L'9')
-            return false;
-    return true;
-}
-
 // Removes the picture given by its place in 'images list' (from 1) or by
 // its file (ignoring case, as the file system names it); a file that went
 // missing is named as it was added. Returns the line that says so, naming

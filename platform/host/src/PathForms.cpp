@@ -172,6 +172,15 @@ CString FileNamePart(const CString& path) {
     return path.Mid(LastSeparator(path) + 1);
 }
 
+bool AllDigits(const CString& text) {
+    if (text.IsEmpty())
+        return false;
+    for (int i = 0; i < text.GetLength(); ++i)
+        if (text[i] < L'0' || text[i] > L'9')
+            return false;
+    return true;
+}
+
 CString NumberedFileName(const CString& name, int number) {
     const int dot = name.ReverseFind(L'.');
     CString suffix;

@@ -53,13 +53,6 @@ bool IsFolder(const CString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool AllDigits(const CString& name) {
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (!iswdigit(name[i]))
-            return false;
-    return !name.IsEmpty();
-}
-
 // The folders (with their trailing backslashes) that the module's resized
 // copies of the pictures in a folder lie in: one per copy height, named by
 // its digits, in the copies' folder beside the pictures, which the module
