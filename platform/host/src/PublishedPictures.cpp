@@ -60,7 +60,7 @@ bool IsFolder(const CString& path) {
 // name, a numbered form "tiles-2", ...: the first of them that is a folder
 // (the first numbered form not there ends the search).
 std::vector<CString> TileCopyFolders(const CString& pictureFolder) {
-    const CString copiesFolder = L"tiles";
+    const CString copiesFolder = tileCopiesFolderName;
     std::vector<CString> heights;
     for (int number = 1;; ++number) {
         const CString folder = pictureFolder + (number == 1 ? copiesFolder : NumberedFileName(copiesFolder, number));

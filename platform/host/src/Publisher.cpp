@@ -136,7 +136,7 @@ bool ObjectsShareAPictureName(const Page& page, const ProjectPictures& pictures)
                 return true;
         }
     }
-    return byName.count(FileNameKey(L"tiles")) != 0;
+    return byName.count(FileNameKey(tileCopiesFolderName)) != 0;
 }
 
 struct Progress {
