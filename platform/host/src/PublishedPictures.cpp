@@ -7,7 +7,7 @@
 #include "core/TextView.h"
 #include "pictures/SharedPictureInfo.h"
 
-#include <classlib/CFileFind.h>
+#include <classlib/ScopedHandle.h>
 #include <classlib/FileNameCase.h>
 
 #include <windows.h>
@@ -16,25 +16,41 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <thread>
 
 namespace {
 
-using Listing = std::map<CString, FileStamp>;  // by FileNameKey of the name
+// The text folded as FileNameKey folds it, as a key of a hashed table.
+std::wstring FoldedName(std::wstring_view name) {
+    std::wstring folded(name);
+    for (wchar_t& c : folded)
+        c = FoldFileNameCase(c);
+    return folded;
+}
+
+using Listing = std::unordered_map<std::wstring, FileStamp>;  // by FoldedName of the name
 
 // The files of a folder (with its trailing backslash); none for a folder
-// that is not there.
+// that is not there. The listing is the longest of the check's calls: its
+// entries are taken as the system gives them, without a string of the
+// class library's per name.
 Listing ListFiles(const CString& folder) {
     Listing listing;
-    CFileFind find;
-    for (BOOL more = find.FindFile(folder + L"*.*"); more;) {
-        more = find.FindNextFile();
-        FileStamp stamp{find.GetLength(), {}};
-        if (!find.IsDirectory() && find.GetLastWriteTime(&stamp.lastWrite))
-            listing.emplace(FileNameKey(find.GetFileName()), stamp);
-    }
+    WIN32_FIND_DATAW entry{};
+    const CFindHandle find(FindFirstFileExW(folder + L"*.*", FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                            FIND_FIRST_EX_LARGE_FETCH));
+    if (!find)
+        return listing;
+    do {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        const FileStamp stamp{(ULONGLONG{entry.nFileSizeHigh} << 32) | entry.nFileSizeLow, entry.ftLastWriteTime};
+        listing.emplace(FoldedName(entry.cFileName), stamp);
+    } while (FindNextFileW(find.Get(), &entry));
     return listing;
 }
 
@@ -49,7 +65,7 @@ bool IsFolder(const CString& path) {
 // search).
 bool HoldsCopy(const Listing& listing, const CString& name, const FileStamp& source) {
     for (int number = 1;; ++number) {
-        const auto copy = listing.find(FileNameKey(number == 1 ? name : NumberedFileName(name, number)));
+        const auto copy = listing.find(FoldedName(ViewOf(number == 1 ? name : NumberedFileName(name, number))));
         if (copy == listing.end() && number > 1)
             return false;
         if (copy != listing.end() && copy->second == source)
