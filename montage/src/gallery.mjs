@@ -302,7 +302,8 @@ export class Gallery {
    * Writes the offsets and size of the wrappers of the pictures in
    * [start, end) from the current rows: four property writes per wrapper,
    * which parse less than one cssText of the four, leave nothing for the
-   * browser to flow; the picture inside covers its wrapper by the page's rules.
+   * browser to flow; the picture inside covers its wrapper by the rules the
+   * plug-in adds to the page (see page-styles).
    */
   style(start, end) {
     if (start >= end) return;
