@@ -42,6 +42,9 @@ test('a cropped picture shows its middle, at its shape', () =>
   suite.withPage('cropped pictures', async (page) => {
     await suite.open(page, galleryPage({ galleries: [{ width: 300, pictures: CASES.map((c) => bandPicture(c.across)), options: OPTIONS }] }));
     await waitForLayouts(page);
+    // The page's own rules and inline styles for images do not change how the picture is drawn.
+    await page.addStyleTag({ content: '#g img { object-fit: contain; object-position: 0 0; width: 50px; }' });
+    await page.evaluate(() => document.querySelector('#g img').setAttribute('style', 'object-fit: fill; height: 10px'));
     const { boxes } = await readGallery(page);
     for (const [i, { name, across }] of CASES.entries()) {
       const { x, y, w, h } = boxes[i];
