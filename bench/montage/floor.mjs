@@ -2,10 +2,11 @@
 // link moved into a div.am-wrapper that stays a direct child of the
 // container, placed absolutely at its final offsets and size with the
 // plug-in's wrapper rules (contained, skipped while far from the window),
-// its picture sized and placed, the container's height set once. A stand-in
-// does only that, with no row search (a fixed grid of 200px boxes) and no
-// option handling, and is timed on the benchmark's page next to this plug-in
-// and the fastest peer, the three taking turns.
+// its picture covering it by the plug-in's picture rule, the container's
+// height set once. A stand-in does only that, with no row search (a fixed
+// grid of 200px boxes) and no option handling, and is timed on the
+// benchmark's page next to this plug-in and the fastest peer, the three
+// taking turns.
 //   node bench/montage/floor.mjs [--runs 5] [--sizes 1000,5000]
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -23,7 +24,8 @@ const STAND_IN = {
     layout: function () {
       var el = document.getElementById('g');
       var rules = document.createElement('style');
-      rules.textContent = '.floor > .am-wrapper { position: absolute; overflow: hidden; contain: strict; content-visibility: auto; }';
+      rules.textContent = '.floor > .am-wrapper { position: absolute; overflow: hidden; contain: strict; content-visibility: auto; }' +
+        '.floor > .am-wrapper img { position: absolute; left: 0; top: 0; width: 100%; height: 100%; max-width: none; max-height: none; object-fit: cover; }';
       document.head.appendChild(rules);
       el.style.position = 'relative';
       el.className = 'floor';
@@ -37,9 +39,6 @@ const STAND_IN = {
         wrapper.appendChild(nodes[i]);
         var w = wrapper.style, row = Math.floor(count / 6);
         w.left = (count % 6) * 200 + 'px'; w.top = row * 204 + 'px'; w.width = '196px'; w.height = '200px';
-        var s = wrapper.querySelector('img').style;
-        s.position = 'absolute'; s.maxWidth = 'none'; s.maxHeight = 'none';
-        s.width = '300px'; s.height = '200px'; s.left = '-52px'; s.top = '0px';
         wrappers.appendChild(wrapper);
         count++;
       }

@@ -1,11 +1,13 @@
 // Where the time of a first layout goes: the benchmark's page and timing,
 // recorded as a Chromium trace, with the main thread's time split into
 // script, style recalculation, layout, paint and the rest.
-//   node bench/montage/trace.mjs [--size 1000] [--runs 3] [--library NAME] [--events N] [--profile]
+//   node bench/montage/trace.mjs [--size 1000] [--runs 3] [--library NAME] [--events N] [--profile] [--placed]
 // --library picks the first library whose name contains the word (this
 // plug-in by default); --events lists the N trace events taking the most
 // time of their own; --profile also samples the script every 50 µs and lists
-// the functions taking the most time of their own.
+// the functions taking the most time of their own; --placed traces on until
+// every picture is placed (the steps after the first frame included) and
+// adds the time until then.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -46,6 +48,7 @@ const { values: args } = parseArgs({
     library: { type: 'string' },
     events: { type: 'string', default: '12' },
     profile: { type: 'boolean', default: false },
+    placed: { type: 'boolean', default: false },
   },
 });
 const COUNT = Number(args.size);
@@ -135,6 +138,7 @@ try {
     // FunctionCall event: script run straight from the test driver's
     // evaluation leaves no event of its own in the trace.
     const timing = await page.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(window.timed('layout')))));
+    if (args.placed) timing.placed = await page.evaluate(() => window.placed);
     const trace = JSON.parse((await browser.stopTracing()).toString());
     const profile = args.profile ? (await cdp.send('Profiler.stop')).profile : null;
     await page.close();
@@ -150,6 +154,7 @@ try {
 
 console.log(`${library.name}, ${COUNT} pictures: medians of ${runs.length} traced runs (tracing slows every part a little)`);
 const summary = { 'geometry ms': median(runs.map((r) => r.timing.geometry)), 'drawn ms': median(runs.map((r) => r.timing.drawn)) };
+if (args.placed) summary['placed ms'] = median(runs.map((r) => r.timing.placed));
 for (const kind of Object.keys(runs[0].kinds)) summary[`${kind} ms`] = median(runs.map((r) => r.kinds[kind]));
 console.table(Object.fromEntries(Object.entries(summary).map(([k, v]) => [k, Number(v.toFixed(1))])));
 

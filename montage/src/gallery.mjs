@@ -25,9 +25,6 @@ const WRAPPER_CLASS = 'am-wrapper';
  */
 const NEAR_WINDOWS = 1;
 
-/** The picture's inline styles the gallery writes. */
-const PICTURE_STYLES = ['width', 'height', 'left', 'top'];
-
 /**
  * Takes the element children out of `el` and returns them in order; text
  * and comments between them stay in it. All leave in one step, and the rest
@@ -133,9 +130,9 @@ export class Gallery {
    * Stops following the container and the page, and puts the container's
    * children back in place of their wrappers, in order (the text between
    * them stays before them, where the gallery put it). The pictures lose the
-   * class and the inline sizes the gallery gave them, and the container its
-   * class, its height and the position the gallery set; the page's style
-   * element stays for the other galleries.
+   * class the gallery gave them, and the container its class, its height and
+   * the position the gallery set; the page's style element stays for the
+   * other galleries.
    */
   destroy() {
     window.cancelAnimationFrame(this.frame);
@@ -152,10 +149,7 @@ export class Gallery {
       const home = wrapper || holder;
       if (!home || child.parentNode !== home) continue;
       children.appendChild(child);
-      if (img) {
-        img.classList.remove(PICTURE_CLASS);
-        for (const name of PICTURE_STYLES) img.style.removeProperty(name);
-      }
+      if (img) img.classList.remove(PICTURE_CLASS);
     }
     this.el.appendChild(children);
     this.el.classList.remove(CONTAINER_CLASS);
@@ -196,7 +190,7 @@ export class Gallery {
     const wrapper = document.createElement('div');
     wrapper.className = WRAPPER_CLASS;
     item.wrapper = wrapper;
-    // The picture is sized by the layout alone, whatever the page says about images.
+    // The picture covers its wrapper, whatever the page says about images (see page-styles).
     if (item.img) item.img.classList.add(PICTURE_CLASS);
     wrapper.appendChild(item.child);
     return wrapper;
@@ -305,9 +299,11 @@ export class Gallery {
   }
 
   /**
-   * Writes the offsets and size of the wrapped pictures in [start, end) from
-   * the current rows: four property writes per wrapper, which parse less
-   * than one cssText of the four, leave nothing for the browser to flow.
+   * Writes the offsets and size of the wrappers of the pictures in
+   * [start, end) from the current rows: four property writes per wrapper,
+   * which parse less than one cssText of the four, leave nothing for the
+   * browser to flow; the picture inside covers its wrapper by the rules the
+   * plug-in adds to the page (see page-styles).
    */
   style(start, end) {
     if (start >= end) return;
@@ -328,23 +324,16 @@ export class Gallery {
         top = `${row.top}px`;
         height = `${row.height}px`;
       }
-      const box = row.boxes[i - row.first];
-      const item = items[i];
-      if (item.wrapper) {
-        const w = item.wrapper.style;
+      const width = row.boxes[i - row.first].width;
+      const wrapper = items[i].wrapper;
+      if (wrapper) {
+        const w = wrapper.style;
         w.left = `${left}px`;
         w.top = top;
-        w.width = `${box.width}px`;
+        w.width = `${width}px`;
         w.height = height;
-        if (item.img) {
-          const s = item.img.style;
-          s.width = `${box.imgWidth}px`;
-          s.height = `${box.imgHeight}px`;
-          s.left = `${box.imgLeft}px`;
-          s.top = `${box.imgTop}px`;
-        }
       }
-      left += box.width + margin;
+      left += width + margin;
     }
   }
 }

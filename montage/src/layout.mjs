@@ -7,11 +7,9 @@ import { rowTargets, targetRange } from './targets.mjs';
 
 /**
  * @typedef {Object} Box
- * @property {number} width box width in whole pixels (its height is the row's)
- * @property {number} imgWidth shown picture width, covering the box
- * @property {number} imgHeight shown picture height, covering the box
- * @property {number} imgLeft picture offset from the box's left edge (<= 0: centred crop)
- * @property {number} imgTop picture offset from the box's top edge (<= 0: centred crop)
+ * @property {number} width box width in whole pixels (its height is the
+ *   row's); the picture is scaled to cover the box, centred, and cropped
+ *   where it sticks out
  */
 
 /**

@@ -9,9 +9,13 @@
 // be clipped by the wrapper. A page hides hover captions with a rule scoped
 // by the gallery's id, which no rule written for every gallery outranks; the
 // caption shown on keyboard focus therefore takes `!important`. So do the
-// rules of the picture, which the layout alone places and sizes: they win
-// over any rule or inline style of the page, as the inline size the layout
-// writes does.
+// rules of the picture, which they alone place and size: they win over any
+// rule or inline style of the page.
+//
+// The picture fills its wrapper and the browser scales it to cover the
+// wrapper, centred (`object-fit: cover`), cropping what sticks out, as the
+// layout's boxes expect. Four inline sizes a picture, written by the script,
+// took 2 to 3 ms of the 10 ms that wrapping a thousand pictures takes.
 //
 // A wrapper clips its picture with `overflow: clip` where the browser has it:
 // `hidden` (the fallback, and what pages give .am-wrapper) makes every
@@ -40,8 +44,14 @@ const RULES = `
 }
 .${CONTAINER_CLASS} > .am-wrapper .${PICTURE_CLASS} {
   position: absolute !important;
+  left: 0 !important;
+  top: 0 !important;
+  width: 100% !important;
+  height: 100% !important;
   max-width: none !important;
   max-height: none !important;
+  object-fit: cover !important;
+  object-position: 50% 50% !important;
 }
 .${CONTAINER_CLASS} > .am-wrapper > a {
   display: block;

@@ -62,10 +62,10 @@ export class RowFill {
  * A justified row's widths are those that fill `avail` at `fill` (the row's
  * fill height), rounded so that they add up to `avail` exactly; if `height`
  * differs from `fill` (bounds forced it), pictures are cropped. An unjustified
- * row shows each picture whole at `height`.
- * Each picture is scaled to cover its box and centred in it.
+ * row shows each picture whole at `height`, its box no narrower than `floor`.
+ * The page shows each picture scaled to cover its box, centred.
  *
- * @returns {{width: number, imgWidth: number, imgHeight: number, imgLeft: number, imgTop: number}[]}
+ * @returns {{width: number}[]}
  */
 export function rowBoxes(ratios, first, end, { height, fill, justified, avail, floor }) {
   const scale = justified ? fill : height;
@@ -73,23 +73,13 @@ export function rowBoxes(ratios, first, end, { height, fill, justified, avail, f
   let exact = 0;
   let placed = 0;
   for (let k = first; k < end; k++) {
-    const r = ratios[k];
     // Rounding the running total rather than each width spreads the rounding
     // over the row: a justified row ends exactly at `avail`, an unjustified
     // one never rounds past it.
-    exact += Math.max(floor, r * scale);
+    exact += Math.max(floor, ratios[k] * scale);
     const edge = justified && k === end - 1 ? avail : Math.round(exact);
-    const width = edge - placed;
+    boxes.push({ width: edge - placed });
     placed = edge;
-    const imgHeight = Math.max(height, width / r);
-    const imgWidth = imgHeight * r;
-    boxes.push({
-      width,
-      imgWidth,
-      imgHeight,
-      imgLeft: (width - imgWidth) / 2,
-      imgTop: (height - imgHeight) / 2,
-    });
   }
   return boxes;
 }

@@ -47,13 +47,10 @@ function checkRows(rows, pictures, width, o, first = 0) {
     row.boxes.forEach((box, k) => {
       const r = pictures[row.first + k];
       assert.ok(Number.isInteger(box.width) && box.width >= Math.min(o.minw, width), `${name}: box width ${box.width}`);
-      assert.ok(Math.abs(box.imgWidth / box.imgHeight - r) < 1e-9, `${name}: picture keeps its shape`);
-      assert.ok(box.imgWidth >= box.width - 1e-9 && box.imgHeight >= row.height - 1e-9, `${name}: picture covers its box`);
-      assert.ok(Math.abs(box.imgLeft - (box.width - box.imgWidth) / 2) < 1e-9, 'crop centred horizontally');
-      assert.ok(Math.abs(box.imgTop - (row.height - box.imgHeight) / 2) < 1e-9, 'crop centred vertically');
     });
-    // Where neither the bounds nor minw force it, a picture is cropped only
-    // by rounding: its box width to a whole pixel, the row height to a whole
+    // Where neither the bounds nor minw force it, the picture that covers a
+    // box is cropped only by rounding: the box's shape is the picture's but
+    // for its width rounded to a whole pixel and the row height to a whole
     // pixel (which a wide picture feels in proportion to its ratio).
     const fill = (width - (row.count - 1) * o.margin) / sum(pictures.slice(row.first, next));
     const free = fill >= o.minh && fill <= o.maxh && pictures.slice(row.first, next).every((r) => r * fill >= o.minw);
@@ -61,8 +58,7 @@ function checkRows(rows, pictures, width, o, first = 0) {
       const slack = Math.abs(row.height - fill) + 1e-9;
       row.boxes.forEach((box, k) => {
         const r = pictures[row.first + k];
-        assert.ok(box.imgWidth - box.width <= 1 + r * slack && box.imgHeight - row.height <= 1 / r + slack,
-          `${name}: cropped though nothing forced it`);
+        assert.ok(Math.abs(box.width - r * row.height) <= 1 + r * slack, `${name}: cropped though nothing forced it`);
       });
     }
   });

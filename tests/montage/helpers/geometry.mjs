@@ -80,15 +80,8 @@ export function checkGallery(gallery, o, expect = {}) {
   for (const box of boxes) {
     const what = `box ${box.href}`;
     assert.ok(box.w >= Math.min(o.minw, content.w) - 0.01, `${what}: width ${box.w} below minw ${o.minw}`);
-    const { img } = box;
-    const natural = img.naturalWidth > 0 ? img.naturalWidth / img.naturalHeight : 4 / 3;
-    near(img.w / img.h / natural, 1, 0.01, `${what}: shown proportions against natural proportions`);
-    assert.ok(
-      img.x <= box.x + 0.5 && img.y <= box.y + 0.5 && img.x + img.w >= box.x + box.w - 0.5 && img.y + img.h >= box.y + box.h - 0.5,
-      `${what}: picture ${JSON.stringify(img)} covers its box ${JSON.stringify(box)}`,
-    );
-    near(img.x + img.w / 2, box.x + box.w / 2, 0.5, `${what}: crop centred horizontally`);
-    near(img.y + img.h / 2, box.y + box.h / 2, 0.5, `${what}: crop centred vertically`);
+    // The picture drawn inside is scaled to cover it, centred: see crop.test.mjs.
+    for (const side of ['x', 'y', 'w', 'h']) near(box.img[side], box[side], 0.5, `${what}: picture ${side}`);
     if (box.caption) {
       for (const side of ['x', 'y', 'w', 'h']) near(box.caption[side], box[side], 0.5, `${what}: caption ${side}`);
     }
