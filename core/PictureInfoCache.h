@@ -20,7 +20,9 @@
 // would open every picture again. Info is what Read returns, and Read fills
 // in the reason when it fails; both come from the library that reads
 // pictures, which this folder does not link. The cache lasts between runs
-// of the host in a store of the user's (see PictureInfoStore.h); Restore
+// of the host in a store of the user's (see PictureInfoStore.h), named
+// when the cache is made: the module keeps one, and the host one of its
+// own for its check of a published site; Restore
 // takes an Info back from its stored bytes and refuses bytes that no Read
 // gives, as the store is a file that may be damaged. The store is written
 // as the reads grow and when the cache goes, with the module.
@@ -38,7 +40,8 @@ public:
         std::wstring error;
     };
 
-    CPictureInfoCache() = default;
+    // The store's path below the user's local application data.
+    explicit CPictureInfoCache(const wchar_t* store) : m_store(store) {}
     CPictureInfoCache(const CPictureInfoCache&) = delete;
     CPictureInfoCache& operator=(const CPictureInfoCache&) = delete;
     // What was read since the store was last written goes into it, and so,
@@ -55,7 +58,7 @@ public:
 
     // The module's one cache: every gallery and every fragment share it.
     static CPictureInfoCache& Shared() {
-        static CPictureInfoCache cache;
+        static CPictureInfoCache cache(L"Tilora\\picture-headers.bin");
         return cache;
     }
 
@@ -162,7 +165,7 @@ private:
 
     void Load() {
         m_loaded = true;
-        for (StoredPictureInfo& record : LoadPictureInfoStore(sizeof(Info))) {
+        for (StoredPictureInfo& record : LoadPictureInfoStore(m_store, sizeof(Info))) {
             Info info{};
             if (!Restore(record.info.data(), info))
                 continue;
@@ -193,12 +196,13 @@ private:
             std::memcpy(record.info.data(), &known.entry.info, sizeof(Info));
             record.error = known.entry.error;
         }
-        SavePictureInfoStore(records, sizeof(Info));
+        SavePictureInfoStore(m_store, records, sizeof(Info));
         m_saved = records.size();
         m_unsaved = 0;
         m_written = true;
     }
 
+    const wchar_t* const m_store;
     bool m_loaded = false;
     // The records the store holds, as loaded or last written, and the files
     // read since.

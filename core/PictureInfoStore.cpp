@@ -13,13 +13,13 @@ namespace {
 constexpr std::uint32_t kVersion = 1;
 constexpr char kMagic[4] = {'T', 'L', 'P', 'I'};
 
-// The store's path; empty where the user has no local application data.
-std::wstring StorePath() {
+// The store's full path; empty where the user has no local application data.
+std::wstring StorePath(const wchar_t* store) {
     wchar_t folder[MAX_PATH];
     const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, MAX_PATH);
     if (length == 0 || length >= MAX_PATH)
         return {};
-    return std::wstring(folder, length) + L"\\Tilora\\picture-headers.bin";
+    return std::wstring(folder, length) + L"\\" + store;
 }
 
 class CWriter {
@@ -86,8 +86,8 @@ std::vector<unsigned char> ReadWholeFile(const std::wstring& path) {
 
 }  // namespace
 
-std::vector<StoredPictureInfo> LoadPictureInfoStore(std::size_t infoSize) {
-    const std::wstring path = StorePath();
+std::vector<StoredPictureInfo> LoadPictureInfoStore(const wchar_t* store, std::size_t infoSize) {
+    const std::wstring path = StorePath(store);
     if (path.empty())
         return {};
     const std::vector<unsigned char> bytes = ReadWholeFile(path);
@@ -111,8 +111,8 @@ std::vector<StoredPictureInfo> LoadPictureInfoStore(std::size_t infoSize) {
     return records;
 }
 
-void SavePictureInfoStore(const std::vector<StoredPictureInfo>& records, std::size_t infoSize) {
-    const std::wstring path = StorePath();
+void SavePictureInfoStore(const wchar_t* store, const std::vector<StoredPictureInfo>& records, std::size_t infoSize) {
+    const std::wstring path = StorePath(store);
     if (path.empty())
         return;
     CWriter writer;

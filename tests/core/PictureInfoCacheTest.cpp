@@ -37,6 +37,9 @@ bool MarkedRestore(const unsigned char* bytes, TestInfo& info) {
 
 using Cache = CPictureInfoCache<TestInfo, CountedRead, MarkedRestore>;
 
+// The store the tests' caches keep, unless a test names another.
+constexpr const wchar_t* kStore = L"Tilora\\picture-headers.bin";
+
 // Each cache made here is one run of the host; the store lies in a local
 // application data folder of the test's own.
 class PictureInfoCache : public ::testing::Test {
@@ -73,10 +76,10 @@ protected:
 
     // A run that brings the pages' pictures up to date page by page, as the
     // galleries of a site's pages do; the reads it made.
-    static int PublishPageByPage(const std::vector<std::vector<std::wstring>>& pages) {
+    static int PublishPageByPage(const std::vector<std::vector<std::wstring>>& pages, const wchar_t* store = kStore) {
         reads.clear();
         {
-            Cache cache;
+            Cache cache(store);
             for (const std::vector<std::wstring>& page : pages)
                 Update(cache, page);
         }
@@ -127,7 +130,7 @@ TEST_F(PictureInfoCache, AFirstPublicationWritesTheStoreAFewTimes) {
         pages.push_back(Pictures(page, 1));
     int writes = 0;
     {
-        Cache cache;
+        Cache cache(kStore);
         std::string store = Store();
         for (const std::vector<std::wstring>& page : pages) {
             Update(cache, page);
@@ -150,6 +153,18 @@ TEST_F(PictureInfoCache, ARunThatReadsNothingLeavesTheStoreAsItIs) {
     EXPECT_EQ(PublishPageByPage({shown, others}), 6);
     EXPECT_EQ(PublishPageByPage({shown}), 0);
     EXPECT_EQ(PublishPageByPage({shown, others}), 0);
+}
+
+// Each program's cache keeps a store of its own: what one read, the other
+// reads again once, and neither store gives the other's records.
+TEST_F(PictureInfoCache, EachStoreIsKeptApart) {
+    const std::vector<std::wstring> page = Pictures(0, 3);
+    constexpr const wchar_t* other = L"other\\picture-headers.bin";
+    EXPECT_EQ(PublishPageByPage({page}), 3);
+    EXPECT_EQ(PublishPageByPage({page}, other), 3);
+    EXPECT_EQ(PublishPageByPage({page}, other), 0);
+    EXPECT_EQ(PublishPageByPage({page}), 0);
+    EXPECT_FALSE(ReadFileBytes(appData.Path() + L"local\\other\\picture-headers.bin").empty());
 }
 
 // A store that is damaged, or whose records a read would not give, costs the
@@ -177,7 +192,7 @@ TEST_F(PictureInfoCache, WhatTheStoreCannotGiveBackIsReadAgain) {
 TEST_F(PictureInfoCache, AStampAskedForIsTakenFreshOnce) {
     const std::vector<std::wstring> page = Pictures(0, 2);
     const std::wstring gone = pictures.Path().GetString() + std::wstring(L"gone.jpg");
-    Cache cache;
+    Cache cache(kStore);
     EXPECT_FALSE(cache.TakeFresh(page[0]));
     cache.Update({page[0], page[1], gone});
 

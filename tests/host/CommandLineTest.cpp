@@ -609,6 +609,31 @@ TEST_F(CommandLineTest, PublishWarnsOfFilesThatAreNotPictures) {
     EXPECT_TRUE(FileExists(folder.File(L"out\\tiles\\250\\large.jpg")));
 }
 
+// What the check read of a picture holds while the file keeps its size and
+// last-write time: a picture that turns into a file that is no picture
+// between two publications is named, though its resized copies of before
+// are still in the site, and no longer once it is a picture again.
+TEST_F(CommandLineTest, ARepublicationWarnsOfAPictureThatNoLongerReads) {
+    const CString changing = folder.File(L"large.jpg");
+    const std::string pictureBytes = TestPictureBytes(L"landscape.jpg");
+    WriteFileBytes(changing, pictureBytes);
+    Succeed({L"images", project, L"add", changing});
+    const CString site = folder.File(L"out");
+    Succeed({L"publish", project, site});
+    ASSERT_TRUE(FileExists(folder.File(L"out\\tiles\\250\\large.jpg")));
+
+    WriteFileBytes(changing, "not a picture");
+    const HostRun broken = RunHost({L"publish", project, site});
+    EXPECT_EQ(broken.exitCode, 2u);
+    EXPECT_EQ(broken.errors,
+              "swhost: warning: 1 picture could not be read as a picture and was published as it is, without its "
+              "size or resized copies: " +
+                  ToUtf8(changing) + "\n");
+
+    WriteFileBytes(changing, pictureBytes);
+    Succeed({L"publish", project, site});
+}
+
 // Pictures that are there but do not reach the site: their folder is a
 // file, their copy is held open by another program, their name names no
 // file. Each is named once, and the exit code tells the site is incomplete.

@@ -11,8 +11,14 @@ wchar_t FoldNonAsciiFileNameCase(wchar_t c) noexcept {
 }
 
 CString FileNameKey(const CString& name) {
-    CString key = name;
-    for (int i = 0; i < key.GetLength(); ++i)
-        key.SetAt(i, FoldFileNameCase(key[i]));
+    // Folded in the buffer: a call per character for each of the paths a
+    // publication compares costs more than the folding.
+    const int length = name.GetLength();
+    CString key;
+    wchar_t* const folded = key.GetBufferSetLength(length);
+    const wchar_t* const text = name;
+    for (int i = 0; i < length; ++i)
+        folded[i] = FoldFileNameCase(text[i]);
+    key.ReleaseBuffer(length);
     return key;
 }

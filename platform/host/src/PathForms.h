@@ -38,7 +38,7 @@ bool IsSameOrBelow(const CString& folder, const CString& other);
 CString FolderPart(const CString& path);
 CString FileNamePart(const CString& path);
 // Whether the text is one or more of the digits 0 to 9: a number as a
-// command line or a folder's name gives it.
+// command line gives it.
 bool AllDigits(const CString& text);
 // "stem-number.ext": the name a file takes when its own is taken, the
 // number before the last extension.

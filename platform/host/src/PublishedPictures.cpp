@@ -4,47 +4,53 @@
 #include "ImageFiles.h"
 #include "PathForms.h"
 
-#include "pictures/PictureInfo.h"
+#include "core/TextView.h"
+#include "pictures/SharedPictureInfo.h"
 
-#include <classlib/CFileFind.h>
+#include <classlib/ScopedHandle.h>
 #include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 #include <thread>
-#include <cwctype>
 
 namespace {
 
-struct Stamp {
-    ULONGLONG size = 0;
-    FILETIME written{};
+// The text folded as FileNameKey folds it, as a key of a hashed table.
+std::wstring FoldedName(std::wstring_view name) {
+    std::wstring folded(name);
+    for (wchar_t& c : folded)
+        c = FoldFileNameCase(c);
+    return folded;
+}
 
-    bool operator==(const Stamp& other) const {
-        return size == other.size && CompareFileTime(&written, &other.written) == 0;
-    }
-};
-
-using Listing = std::map<CString, Stamp>;  // by FileNameKey of the name
+using Listing = std::unordered_map<std::wstring, FileStamp>;  // by FoldedName of the name
 
 // The files of a folder (with its trailing backslash); none for a folder
-// that is not there.
+// that is not there. The listing is the longest of the check's calls: its
+// entries are taken as the system gives them, without a string of the
+// class library's per name.
 Listing ListFiles(const CString& folder) {
     Listing listing;
-    CFileFind find;
-    for (BOOL more = find.FindFile(folder + L"*.*"); more;) {
-        more = find.FindNextFile();
-        Stamp stamp{find.GetLength(), {}};
-        if (!find.IsDirectory() && find.GetLastWriteTime(&stamp.written))
-            listing.emplace(FileNameKey(find.GetFileName()), stamp);
-    }
+    WIN32_FIND_DATAW entry{};
+    const CFindHandle find(FindFirstFileExW(folder + L"*.*", FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr,
+                                            FIND_FIRST_EX_LARGE_FETCH));
+    if (!find)
+        return listing;
+    do {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            continue;
+        const FileStamp stamp{(ULONGLONG{entry.nFileSizeHigh} << 32) | entry.nFileSizeLow, entry.ftLastWriteTime};
+        listing.emplace(FoldedName(entry.cFileName), stamp);
+    } while (FindNextFileW(find.Get(), &entry));
     return listing;
 }
 
@@ -53,78 +59,25 @@ bool IsFolder(const CString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// The folders (with their trailing backslashes) that the module's resized
-// copies of the pictures in a folder lie in: one per copy height, named by
-// its digits, in the copies' folder beside the pictures, which the module
-// names "tiles" or, when a picture or another file of the page has that
-// name, a numbered form "tiles-2", ...: the first of them that is a folder
-// (the first numbered form not there ends the search).
-std::vector<CString> TileCopyFolders(const CString& pictureFolder) {
-    const CString copiesFolder = tileCopiesFolderName;
-    std::vector<CString> heights;
-    for (int number = 1;; ++number) {
-        const CString folder = pictureFolder + (number == 1 ? copiesFolder : NumberedFileName(copiesFolder, number));
-        if (!IsFolder(folder)) {
-            if (number > 1)
-                return heights;
-            continue;
-        }
-        CFileFind find;
-        for (BOOL more = find.FindFile(folder + L"\\*.*"); more;) {
-            more = find.FindNextFile();
-            if (find.IsDirectory() && AllDigits(find.GetFileName()))
-                heights.push_back(find.GetFilePath() + L"\\");
-        }
-        return heights;
-    }
-}
-
-// A folder that pictures went to: its files, listed once, and the folders
-// of its pictures' copies.
-struct PictureFolder {
-    Listing files;
-    std::vector<CString> copyFolders;
-};
-
-// The name in the listing that holds a copy of the source, as publishing
-// spells it: the picture's name or, when that was taken, one of its numbered
+// Whether the listing holds a copy of the source as publishing names it:
+// under the picture's name or, when that was taken, one of its numbered
 // forms, given in order from 2 (the first one that is not there ends the
 // search).
-std::optional<CString> CopyName(const Listing& listing, const CString& name, const Stamp& source) {
+bool HoldsCopy(const Listing& listing, const CString& name, const FileStamp& source) {
     for (int number = 1;; ++number) {
-        const CString numbered = number == 1 ? name : NumberedFileName(name, number);
-        const auto copy = listing.find(FileNameKey(numbered));
+        const auto copy = listing.find(FoldedName(ViewOf(number == 1 ? name : NumberedFileName(name, number))));
         if (copy == listing.end() && number > 1)
-            return std::nullopt;
+            return false;
         if (copy != listing.end() && copy->second == source)
-            return numbered;
+            return true;
     }
 }
 
-bool IsFile(const CString& path) {
-    const DWORD attributes = GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
-}
-
-// Whether the folder holds a resized copy that the module made of the
-// picture published under the name. Asked file by file: a listing of the
-// copies would cost a call per copy, and under Wine listings wait on one
-// another, while look-ups of files that are there overlap.
-bool HoldsTileCopy(const PictureFolder& folder, const CString& name) {
-    return std::any_of(folder.copyFolders.begin(), folder.copyFolders.end(),
-                       [&](const CString& copies) { return IsFile(copies + name); });
-}
-
-// The source as a file: nothing when it is not there, a null stamp for a
-// folder, which is there but no picture to copy.
-std::optional<std::optional<Stamp>> SourceStamp(const CString& file) {
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(file, GetFileExInfoStandard, &data))
-        return std::nullopt;
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return std::optional<Stamp>();
-    return Stamp{(ULONGLONG{data.nFileSizeHigh} << 32) | data.nFileSizeLow, data.ftLastWriteTime};
-}
+// The host's own store of what the pictures' headers gave, below its
+// profile's folder of the user's local application data: the module's store
+// is its own affair. A publication of an unchanged site opens no picture to
+// tell which ones the module could read.
+constexpr const wchar_t* checkedPicturesStore = L"swhost\\picture-headers.bin";
 
 // Runs each task on a thread of its own, the last one on this thread: the
 // tasks wait on the system, and side by side they take little more than the
@@ -201,71 +154,47 @@ PictureCheck CheckPublishedPictures(const Project& project, const ProjectPicture
         }
     }
 
-    // Each folder's files are listed while a few threads ask for the
-    // sources' stamps and look for the copies under the pictures' own
-    // names, as most are published: each takes a call per file that waits
-    // on the system, and side by side they take little more than the longest.
-    std::map<CString, PictureFolder> folders;                        // by FileNameKey of the folder
-    std::map<CString, std::optional<std::optional<Stamp>>> sources;  // by FileNameKey of the path
-    struct Look {
-        const Expected* place;
-        PictureFolder* folder;
-        // Null where an earlier look asks for the same source.
-        std::optional<std::optional<Stamp>>* source;
-        bool copiedUnderItsName = false;
-    };
-    std::vector<Look> looks;
+    // Each folder's files are listed while the cache asks for the sources'
+    // stamps on a few threads and reads the headers of the pictures new or
+    // changed since the host's last check: each takes a call per file that
+    // waits on the system, and side by side they take little more than the
+    // longest.
+    std::map<CString, Listing> folders;  // by FileNameKey of the folder
+    std::vector<const Listing*> placeFolders;
+    std::map<CString, std::wstring_view> spellings;  // the first of each path, by its FileNameKey
+    std::vector<std::wstring_view> sources;
     std::vector<std::function<void()>> tasks;
     for (const Expected& place : expected) {
         const auto [folder, added] = folders.try_emplace(FileNameKey(place.folder));
-        if (added) {
-            folder->second.copyFolders = TileCopyFolders(place.folder);
-            tasks.push_back([&listed = folder->second, path = place.folder] { listed.files = ListFiles(path); });
-        }
-        const auto [source, fresh] = sources.try_emplace(place.key);
-        looks.push_back({&place, &folder->second, fresh ? &source->second : nullptr});
+        if (added)
+            tasks.push_back([&listed = folder->second, path = place.folder] { listed = ListFiles(path); });
+        placeFolders.push_back(&folder->second);
+        if (const auto [spelling, first] = spellings.try_emplace(place.key, ViewOf(place.file)); first)
+            sources.push_back(spelling->second);
     }
-    constexpr std::size_t lookThreads = 4;
-    const std::size_t share = (looks.size() + lookThreads - 1) / lookThreads;
-    for (std::size_t first = 0; first < looks.size(); first += share) {
-        tasks.push_back([&looks, first, end = std::min(first + share, looks.size())] {
-            for (std::size_t i = first; i < end; ++i) {
-                Look& look = looks[i];
-                if (look.source != nullptr)
-                    *look.source = SourceStamp(look.place->file);
-                look.copiedUnderItsName = HoldsTileCopy(*look.folder, FileNamePart(look.place->file));
-            }
-        });
-    }
+    PictureInfoCache headers(checkedPicturesStore);
+    tasks.push_back([&] { headers.Update(sources); });
     AllAtOnce(tasks);
 
     PictureCheck check;
     std::set<CString> reported;  // by FileNameKey
-    for (const Look& look : looks) {
-        const Expected& place = *look.place;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Expected& place = expected[i];
         if (reported.count(place.key) != 0)
             continue;
-        const std::optional<std::optional<Stamp>>& source = sources.at(place.key);
-        if (!source) {
-            check.missing.push_back(place.file);
-            reported.insert(place.key);
-            continue;
-        }
+        const PictureInfoCache::Entry* const source = headers.Find(spellings.at(place.key));
         const CString name = FileNamePart(place.file);
-        const std::optional<CString> published =
-            *source && IsPlainFileName(name) ? CopyName(look.folder->files, name, **source) : std::nullopt;
-        if (!published) {
+        if (source == nullptr && !IsFolder(place.file)) {
+            check.missing.push_back(place.file);
+        } else if (source == nullptr || !IsPlainFileName(name) || !HoldsCopy(*placeFolders[i], name, source->stamp)) {
+            // A folder that is there is no picture to copy either.
             check.unpublished.push_back(place.file);
-            reported.insert(place.key);
+        } else if (!source->info.readable) {
+            check.unreadable.push_back(place.file);
+        } else {
             continue;
         }
-        const bool copied = *published == name ? look.copiedUnderItsName : HoldsTileCopy(*look.folder, *published);
-        if (!copied && !ReadPictureInfo(place.file).readable) {
-            // A picture without resized copies is small, or not one the
-            // module could read: only these are opened here.
-            check.unreadable.push_back(place.file);
-            reported.insert(place.key);
-        }
+        reported.insert(place.key);
     }
     return check;
 }
