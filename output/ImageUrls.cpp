@@ -48,11 +48,6 @@ void AppendCandidateAddress(std::wstring& out, std::wstring_view url) {
     });
 }
 
-std::wstring_view ExtensionOf(std::wstring_view name) {
-    const std::size_t dot = name.rfind(L'.');
-    return dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot);
-}
-
 }  // namespace
 
 CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
@@ -142,7 +137,7 @@ void CImageUrls::AppendUrl(std::wstring& out, std::wstring_view name) {
 }
 
 const std::wstring& CImageUrls::CandidateFolder(std::wstring_view name, int copyHeight) {
-    const std::wstring_view extension = ExtensionOf(name);
+    const std::wstring_view extension = GetExtensionPart(name);
     for (const CandidateFolderOf& known : m_candidateFolders) {
         if (known.copyHeight == copyHeight && known.extension == extension)
             return known.folder;
@@ -167,7 +162,7 @@ void CImageUrls::AppendFolderUrl(std::wstring& out, std::wstring_view name, int 
 }
 
 const CString& CImageUrls::SubFolderOf(std::wstring_view name) {
-    const std::wstring_view extension = ExtensionOf(name);
+    const std::wstring_view extension = GetExtensionPart(name);
     for (const auto& [known, subFolder] : m_subFolderOfExtension) {
         if (ViewOf(known) == extension)
             return subFolder;
