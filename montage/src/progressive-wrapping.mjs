@@ -38,17 +38,18 @@ export class ProgressiveWrapping {
   }
 
   /**
-   * Wraps the pictures still pending, given by `wrapperOf(index)`, into
-   * hidden layers of the container `el`, to be placed and shown in steps;
-   * `beforeStep` runs before each step and before placing those a scroll
-   * brings near the window, `near()` gives those as [first, end) or null.
-   * `wrapperOf(index)` gives the wrapper of a picture wrapped already.
+   * Wraps the pictures still pending into hidden layers of the container
+   * `el`, each layer put before the wrapper of the first picture after it
+   * that is wrapped already (given by `wrapperOf(index)`), to be placed and
+   * shown in steps; `beforeStep` runs before each step and before placing
+   * those a scroll brings near the window, `near()` gives those as
+   * [first, end) or null.
    */
   hold(el, wrapperOf, { beforeStep, near }) {
     if (this.pending.empty) return;
     const count = this.count;
     this.layers = this.waiting = new WaitingLayers(el, this.pending.take(0, Infinity), {
-      wrapperOf: this.wrap,
+      wrap: this.wrap,
       after: ({ next }) => (next < count ? wrapperOf(next) : null),
       place: this.place,
       beforeStep,

@@ -48,7 +48,7 @@ export class WaitingLayers {
    * @param {HTMLElement} el the container
    * @param {import('./pending-ranges.mjs').Piece[]} pieces the waiting pictures
    * @param {object} calls
-   * @param {(index: number) => HTMLElement} calls.wrapperOf wraps picture
+   * @param {(index: number) => HTMLElement} calls.wrap wraps picture
    *   `index` and returns its wrapper, not yet placed
    * @param {(piece: import('./pending-ranges.mjs').Piece) => Node | null} calls.after
    *   the node the wrappers of `piece` go before (null: the container's end)
@@ -60,7 +60,7 @@ export class WaitingLayers {
    *   has brought near the window, as [first, end)
    * @param {() => void} calls.settled told once every layer is shown
    */
-  constructor(el, pieces, { wrapperOf, after, place, beforeStep, near, settled }) {
+  constructor(el, pieces, { wrap, after, place, beforeStep, near, settled }) {
     this.el = el;
     this.place = place;
     this.beforeStep = beforeStep;
@@ -74,7 +74,7 @@ export class WaitingLayers {
         const end = Math.min(piece.end, start + LAYER_PICTURES);
         const layer = document.createElement('div');
         layer.className = PENDING_CLASS;
-        for (let i = start; i < end; i++) layer.appendChild(wrapperOf(i));
+        for (let i = start; i < end; i++) layer.appendChild(wrap(i));
         fragment.appendChild(layer);
         this.layers.push({ start, end, el: layer, shown: false });
       }
