@@ -49,6 +49,8 @@ const CASES = [
   // Destroyed by the call that made it: the far pictures still wait in
   // hidden layers, the steps have not run, and a picture is still loading.
   { name: 'jQuery 1, a long gallery destroyed before its steps, a picture loading', jquery: 1, count: 400, hold: 'destroy-loading', now: true },
+  // Destroyed once every picture is placed: the wrappers are in the layers they were shown in.
+  { name: 'jQuery 3, a long gallery destroyed once placed, added to', jquery: 3, count: 400, add: 5 },
 ];
 
 describe("'destroy'", { concurrency: true }, () => {
