@@ -83,14 +83,16 @@ export class Gallery {
     for (const child of takeChildren(el)) this.pictures.add(child);
     this.attached = this.pictures.count;
     this.progress = new ProgressiveWrapping(this.pictures.count, {
-      wrap: (piece, holder) => this.wrapPiece(piece, holder),
+      wrapPiece: (piece) => this.wrapPiece(piece),
+      wrap: (i) => this.wrap(i),
+      place: (start, end) => this.style(start, Math.min(end, this.plan.laidOut())),
       notify,
     });
     // Only the rows as far as the window's bottom need to be known now; the
     // rest are searched by the first step after the first frame.
     this.refresh(0, box, band.below);
     this.progress.take(this.picturesWithin(0));
-    this.progress.hold(el, (i) => this.pictures.items[i].child, {
+    this.progress.hold(el, (i) => this.pictures.items[i].wrapper, {
       beforeStep: () => this.searchRest(),
       near: () => this.picturesWithin(NEAR_WINDOWS),
     });
@@ -140,14 +142,13 @@ export class Gallery {
     this.unwatch();
     this.loadRequest.stop();
     this.pictures.release();
-    const holder = this.progress.holder;
     this.progress.cancel();
     const children = document.createDocumentFragment();
     for (const { child, wrapper, img } of this.pictures.items) {
-      if (wrapper && wrapper.parentNode) wrapper.parentNode.removeChild(wrapper);
+      if (!wrapper) continue;
+      if (wrapper.parentNode) wrapper.parentNode.removeChild(wrapper);
       // A child the page took out of its wrapper in the meantime stays where the page put it.
-      const home = wrapper || holder;
-      if (!home || child.parentNode !== home) continue;
+      if (child.parentNode !== wrapper) continue;
       children.appendChild(child);
       if (img) img.classList.remove(PICTURE_CLASS);
     }
@@ -171,7 +172,7 @@ export class Gallery {
 
   isWrapped(child) {
     const parent = child.parentNode;
-    return !!parent && parent.parentNode === this.el && parent.classList.contains(WRAPPER_CLASS);
+    return !!parent && parent !== this.el && this.el.contains(parent) && parent.classList.contains(WRAPPER_CLASS);
   }
 
   /** Puts the wrappers not yet in the container at its end, in order. */
@@ -198,16 +199,15 @@ export class Gallery {
 
   /**
    * Wraps the pending pictures of `piece`, places them by the current rows,
-   * and puts their wrappers in order among the others, before the holder of
-   * the waiting children if they go last: each wrapper has the place among
-   * its siblings it keeps once the holder is gone.
+   * and puts their wrappers in order among the others, in the container
+   * itself (those left for later go into layers: see WaitingLayers).
    */
-  wrapPiece({ start, end, next }, holder) {
+  wrapPiece({ start, end, next }) {
     const items = this.pictures.items;
     const fragment = document.createDocumentFragment();
     for (let i = start; i < end; i++) fragment.appendChild(this.wrap(i));
     this.style(start, Math.min(end, this.plan.laidOut()));
-    this.el.insertBefore(fragment, next < items.length ? items[next].wrapper : holder);
+    this.el.insertBefore(fragment, next < items.length ? items[next].wrapper : null);
   }
 
   /**

@@ -28,21 +28,37 @@ export const CONTAINER_CLASS = 'am-container';
 /** Class of the picture the plug-in sizes in each wrapper (its first image). */
 export const PICTURE_CLASS = 'am-picture';
 
-/** Class of the hidden box in a container that holds the children not wrapped yet. */
+/** Class of a hidden layer in a container, holding wrappers not placed yet. */
 export const PENDING_CLASS = 'am-pending';
+
+/** Class of such a layer once its wrappers are placed: it makes no box of its own. */
+export const LAYER_CLASS = 'am-layer';
+
+/**
+ * The selectors of `rest` (a selector list that starts at a wrapper) for the
+ * wrappers of the container itself and for those in its layers.
+ */
+function wrappers(rest) {
+  return [`.${CONTAINER_CLASS} > .am-wrapper`, `.${CONTAINER_CLASS} > .${LAYER_CLASS} > .am-wrapper`]
+    .map((wrapper) => wrapper + rest)
+    .join(',\n');
+}
 
 const RULES = `
 .${CONTAINER_CLASS} > .${PENDING_CLASS} {
   display: none !important;
 }
-.${CONTAINER_CLASS} > .am-wrapper {
+.${CONTAINER_CLASS} > .${LAYER_CLASS} {
+  display: contents !important;
+}
+${wrappers('')} {
   position: absolute;
   overflow: hidden;
   overflow: clip;
   contain: strict;
   content-visibility: auto;
 }
-.${CONTAINER_CLASS} > .am-wrapper .${PICTURE_CLASS} {
+${wrappers(` .${PICTURE_CLASS}`)} {
   position: absolute !important;
   left: 0 !important;
   top: 0 !important;
@@ -53,13 +69,13 @@ const RULES = `
   object-fit: cover !important;
   object-position: 50% 50% !important;
 }
-.${CONTAINER_CLASS} > .am-wrapper > a {
+${wrappers(' > a')} {
   display: block;
   width: 100%;
   height: 100%;
   outline: none;
 }
-.${CONTAINER_CLASS} > .am-wrapper > a:focus-visible::after {
+${wrappers(' > a:focus-visible::after')} {
   content: "";
   position: absolute;
   left: 0;
@@ -71,7 +87,7 @@ const RULES = `
   box-shadow: inset 0 0 0 4px #1a5fb4;
   pointer-events: none;
 }
-.${CONTAINER_CLASS} > .am-wrapper > a:focus-visible .caption {
+${wrappers(' > a:focus-visible .caption')} {
   opacity: 1 !important;
 }
 `;

@@ -1,104 +1,108 @@
-// Wrapping a long gallery's pictures in parts: those near the window first,
-// the rest in steps once the first frame is drawn (see WaitingChildren), and
-// the layouts made meanwhile reported once every picture is in place.
+// Wrapping a long gallery's pictures in parts: those near the window are
+// wrapped and placed first, the rest wrapped at once but placed and shown in
+// steps once the first frame is drawn (see WaitingLayers), and the layouts
+// made meanwhile reported once every picture is in place.
 
 import { PendingRanges } from './pending-ranges.mjs';
-import { WaitingChildren } from './waiting-children.mjs';
-
-/** Pictures wrapped in a step between two looks at the clock. */
-const STEP_PICTURES = 40;
+import { WaitingLayers } from './waiting-layers.mjs';
 
 export class ProgressiveWrapping {
   /**
    * @param {number} count the pictures, all waiting for their wrapper
    * @param {object} calls
-   * @param {(piece: import('./pending-ranges.mjs').Piece, holder: Node | null) => void} calls.wrap
+   * @param {(piece: import('./pending-ranges.mjs').Piece) => void} calls.wrapPiece
    *   wraps and places the pictures of `piece` and puts them before the
-   *   wrapper of picture `piece.next`, or before `holder` if that is the last
+   *   wrapper of picture `piece.next`, or at the container's end if that is the last
+   * @param {(index: number) => HTMLElement} calls.wrap wraps picture `index`
+   *   and returns its wrapper, not yet placed nor in the document
+   * @param {(start: number, end: number) => void} calls.place places the
+   *   wrappers of pictures [start, end) by the current rows
    * @param {(info: import('./row-plan.mjs').LayoutInfo) => void} calls.notify
    *   told of a layout once all its pictures are placed
    */
-  constructor(count, { wrap, notify }) {
+  constructor(count, { wrapPiece, wrap, place, notify }) {
+    this.count = count;
     this.pending = new PendingRanges(count);
+    this.wrapPiece = wrapPiece;
     this.wrap = wrap;
+    this.place = place;
     this.notify = notify;
     this.unreported = []; // layouts made while pictures were pending
-    this.waiting = null; // the pending children while there are any (see WaitingChildren)
+    this.waiting = null; // the hidden layers while any is left (see WaitingLayers)
+    this.layers = null; // the layers, shown or not, once there were any
   }
 
-  /** Whether every picture is wrapped. */
+  /** Whether every picture is wrapped and placed. */
   get done() {
-    return this.pending.empty;
-  }
-
-  /** The hidden holder of the waiting children, null when none wait. */
-  get holder() {
-    return this.waiting ? this.waiting.holder : null;
+    return this.pending.empty && !this.waiting;
   }
 
   /**
-   * Puts the children of the pending pictures, given by `childOf(index)`,
-   * into the container, hidden, to be wrapped in steps; `beforeStep` runs
-   * before each step and before wrapping those a scroll brings near the
-   * window, `near()` gives those as [first, end) or null.
+   * Wraps the pictures still pending into hidden layers of the container
+   * `el`, each layer put before the wrapper of the first picture after it
+   * that is wrapped already (given by `wrapperOf(index)`), to be placed and
+   * shown in steps; `beforeStep` runs before each step and before placing
+   * those a scroll brings near the window, `near()` gives those as
+   * [first, end) or null.
    */
-  hold(el, childOf, { beforeStep, near }) {
-    if (this.done) return;
-    this.waiting = new WaitingChildren(el, Array.from(this.pending.indexes(), childOf), {
-      step: () => {
-        beforeStep();
-        this.wrapPieces(this.pending.first(STEP_PICTURES));
-        return !this.done;
-      },
-      near: () => {
-        beforeStep();
-        this.take(near());
-      },
+  hold(el, wrapperOf, { beforeStep, near }) {
+    if (this.pending.empty) return;
+    const count = this.count;
+    this.layers = this.waiting = new WaitingLayers(el, this.pending.take(0, Infinity), {
+      wrap: this.wrap,
+      after: ({ next }) => (next < count ? wrapperOf(next) : null),
+      place: this.place,
+      beforeStep,
+      near,
+      settled: () => this.settle(),
     });
   }
 
-  /** Wraps the pending pictures within `range`, [first, end), if any. */
+  /** Wraps and places the pending pictures within `range`, [first, end), if any. */
   take(range) {
-    if (range && !this.done) this.wrapPieces(this.pending.take(range[0], range[1]));
+    if (!range) return;
+    if (this.waiting) this.waiting.showWithin(range[0], range[1]);
+    else this.wrapPieces(this.pending.take(range[0], range[1]));
   }
 
-  /** Wraps every pending picture. */
+  /** Wraps and places every pending picture. */
   takeAll() {
-    if (!this.done) this.wrapPieces(this.pending.take(0, Infinity));
+    if (this.waiting) this.waiting.showAll();
+    else this.wrapPieces(this.pending.take(0, Infinity));
   }
 
+  /**
+   * Wraps and places the pictures of `pieces`, each piece's wrappers put
+   * before the wrapper of picture `piece.next` (or at the container's end).
+   */
   wrapPieces(pieces) {
-    const holder = this.holder;
-    for (const piece of pieces) this.wrap(piece, holder);
+    if (pieces.length === 0) return;
+    for (const piece of pieces) this.wrapPiece(piece);
     if (this.done) this.settle();
   }
 
-  /** Tells of a layout now, or once every picture is wrapped. */
+  /** Tells of a layout now, or once every picture is placed. */
   report(info) {
     if (this.done) this.notify(info);
     else this.unreported.push(info);
   }
 
-  /** Every picture is wrapped: the steps stop and the layouts made meanwhile are reported. */
+  /** Every picture is placed: the layouts made meanwhile are reported. */
   settle() {
-    this.stopSteps();
+    this.waiting = null;
     const layouts = this.unreported;
     this.unreported = [];
     for (const info of layouts) this.notify(info);
   }
 
   /**
-   * Stops for good: the steps stop, the holder leaves the container with the
-   * children still waiting in it, and nothing more is reported.
+   * Stops for good: the steps stop, the layers leave the container with
+   * the wrappers in them, and nothing more is reported.
    */
   cancel() {
     this.unreported = [];
-    this.stopSteps();
-  }
-
-  stopSteps() {
-    if (!this.waiting) return;
-    this.waiting.stop();
+    if (this.waiting) this.waiting.stop();
     this.waiting = null;
+    if (this.layers) this.layers.remove();
   }
 }

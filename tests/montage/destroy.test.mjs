@@ -46,9 +46,11 @@ function recordListeners() {
 const CASES = [
   { name: 'jQuery 1, a short gallery added to', jquery: 1, count: 20, add: 5 },
   { name: 'jQuery 3, without ResizeObserver', jquery: 3, count: 20, resizeObserver: false },
-  // Destroyed by the call that made it: the far children still wait in the
-  // holder, the steps have not run, and a picture is still loading.
+  // Destroyed by the call that made it: the far pictures still wait in
+  // hidden layers, the steps have not run, and a picture is still loading.
   { name: 'jQuery 1, a long gallery destroyed before its steps, a picture loading', jquery: 1, count: 400, hold: 'destroy-loading', now: true },
+  // Destroyed once every picture is placed: the wrappers are in the layers they were shown in.
+  { name: 'jQuery 3, a long gallery destroyed once placed, added to', jquery: 3, count: 400, add: 5 },
 ];
 
 describe("'destroy'", { concurrency: true }, () => {
@@ -110,7 +112,7 @@ describe("'destroy'", { concurrency: true }, () => {
             left: window.__live.map((r) => r.type),
             sameChildren: Array.from(el.children).every((child, i) => child === window.__children[i]),
             children: el.children.length,
-            leftovers: document.querySelectorAll('.am-wrapper, .am-pending, .am-container, .am-picture').length,
+            leftovers: document.querySelectorAll('.am-wrapper, .am-pending, .am-layer, .am-container, .am-picture').length,
             state: window.__state(el),
             before: window.__before,
             layouts: window.__layouts.length,

@@ -45,12 +45,13 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
           const links = Array.from(el.querySelectorAll('a'));
           $('#g').montage(options);
           const page = (r) => ({ x: r.left, y: r.top + window.scrollY, w: r.width, h: r.height });
-          const wrapped = (a) => a.parentNode.className === 'am-wrapper' && a.parentNode.parentNode === el;
+          // Wrapped and shown: in the container itself or in a layer it shows.
+          const wrapped = (a) => a.parentNode.matches('#g > .am-wrapper, #g > .am-layer > .am-wrapper');
           return {
             view: { top: window.scrollY, bottom: window.scrollY + window.innerHeight },
             placed: links.map((a) => (wrapped(a) ? page(a.parentNode.getBoundingClientRect()) : null)),
-            // Where the page's :nth-child rules see each wrapper.
-            siblings: links.map((a) => (wrapped(a) ? Array.prototype.indexOf.call(el.children, a.parentNode) : -1)),
+            // The order focus and the page's scripts find the links in.
+            inOrder: Array.from(el.querySelectorAll('a')).every((a, i) => a === links[i]),
             waitingHidden: links.every((a) => wrapped(a) || (el.contains(a) && !a.getClientRects().length)),
             height: el.offsetHeight,
             reported: window.__layouts.length,
@@ -59,6 +60,7 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
         const waiting = call.placed.filter((box) => !box).length;
         assert.ok(waiting > 0 && waiting < COUNT, `${waiting} of ${COUNT} pictures left for later`);
         assert.ok(call.waitingHidden, 'a picture left for later is out of the container or shows');
+        assert.ok(call.inOrder, 'the links are not in the order of the pictures in the container');
         assert.equal(call.reported, 0, 'the layout was reported before every picture was placed');
 
         await waitForLayouts(page);
@@ -72,12 +74,8 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
         // The rows below the window are searched after the first frame; until
         // then the container is about as high as they will make it.
         assert.ok(Math.abs(call.height - final.height) < 0.15 * final.height, `height ${call.height} at once, ${final.height} in the end`);
-        const firstPlaced = call.placed.findIndex((box) => box);
         final.boxes.forEach((box, i) => {
-          if (call.placed[i]) {
-            assert.deepEqual(call.placed[i], box, `picture ${i} moved after the call`);
-            assert.equal(call.siblings[i], i - firstPlaced, `the wrapper of picture ${i} is not in order at the container's start`);
-          }
+          if (call.placed[i]) assert.deepEqual(call.placed[i], box, `picture ${i} moved after the call`);
           else assert.ok(box.y + box.h <= call.view.top || box.y >= call.view.bottom, `picture ${i}, in the window, was left for later`);
         });
         const gallery = await readGallery(page);
@@ -108,7 +106,7 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
           return {
             window: window.innerHeight,
             height: el.offsetHeight,
-            tops: links.map((a) => (a.parentNode.parentNode === el ? a.parentNode.getBoundingClientRect().top - top : null)),
+            tops: links.map((a) => (a.parentNode.getClientRects().length ? a.parentNode.getBoundingClientRect().top - top : null)),
           };
         }, PAGE_OPTIONS);
         assert.ok(call.height > call.window, `the gallery, ${call.height}px high, fits in the window`);
@@ -134,7 +132,7 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
             for (let x = r.left + 5; x < r.right; x += 50) {
               const hit = document.elementFromPoint(x, y);
               const wrapper = hit && hit.closest('.am-wrapper');
-              if (!wrapper || wrapper.parentNode !== el) holes.push([x, y]);
+              if (!wrapper || !el.contains(wrapper)) holes.push([x, y]);
             }
           }
           done({ holes, waiting: window.__layouts.length === 0 });
@@ -153,7 +151,7 @@ describe('a gallery longer than the window', { concurrency: true }, () => {
         const el = document.getElementById('g');
         el.style.display = 'none';
         $('#g').montage(options);
-        const wrapped = Array.from(el.querySelectorAll('a')).every((a) => a.parentNode.parentNode === el);
+        const wrapped = Array.from(el.querySelectorAll('a')).every((a) => a.parentNode.matches('#g > .am-wrapper, #g > .am-layer > .am-wrapper'));
         el.style.display = '';
         return { wrapped, reported: window.__layouts.length };
       }, PAGE_OPTIONS);

@@ -99,7 +99,7 @@ test('the links are wrapped in place: the same elements, their handlers, and the
       $('#g').montage(options);
       el.querySelectorAll('a')[2].click();
       return {
-        same: Array.from(el.querySelectorAll('a')).every((a, i) => a === links[i] && a.parentNode.parentNode === el),
+        same: Array.from(el.querySelectorAll('a')).every((a, i) => a === links[i] && a.parentNode.matches('#g > .am-wrapper')),
         clicks,
         others: Array.from(el.childNodes).filter((n) => n.nodeType !== 1).map((n) => n.nodeValue),
         expectedOthers: others,

@@ -4,7 +4,7 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { galleryPage, linkMarkup, mixedPictures } from './helpers/fixture.mjs';
+import { PAGE_OPTIONS, galleryPage, linkMarkup, mixedPictures } from './helpers/fixture.mjs';
 import { readGallery } from './helpers/geometry.mjs';
 import { layoutsOf, waitForLayouts } from './helpers/page-watch.mjs';
 import { startSuite } from './helpers/suite.mjs';
@@ -157,4 +157,54 @@ describe('after "load more"', { concurrency: true }, () => {
       assert.equal((await layoutsOf(page)).length, 3);
       assert.ok(await onButton(), 'moved by a script adding pictures');
     }));
+});
+
+// A long gallery shows the pictures placed after its first frame in layers
+// of their own among the container's wrappers: Tab and the page's delegated
+// handlers must still find every link in the gallery's order, whether the
+// page starts at the top or scrolled to the gallery's middle.
+describe('a long gallery', { concurrency: true }, () => {
+  const COUNT = 300;
+  const CASES = [
+    { name: 'at the top of the page', scroll: 0 },
+    { name: 'scrolled to its middle', scroll: 6000 },
+  ];
+  for (const { name, scroll } of CASES) {
+    test(`${name}: Tab goes from picture to picture across the pictures placed later, and a click on one reaches the page's handler`, () =>
+      suite.withPage(`long ${name}`, async (page) => {
+        await suite.open(page, galleryPage({ galleries: [{ width: 800, pictures: mixedPictures(COUNT), startup: 'manual' }] }));
+        const placedByCall = await page.evaluate(([options, scroll]) => {
+          window.scrollTo(0, scroll);
+          const el = document.getElementById('g');
+          window.__clicked = [];
+          // As a lightbox binds itself: one handler on the container for its links.
+          $(el).on('click', 'a', function (e) {
+            e.preventDefault();
+            window.__clicked.push(this.getAttribute('href'));
+          });
+          $(el).montage(options);
+          const links = Array.from(el.querySelectorAll('a'));
+          return links.map((a, i) => (a.parentNode.parentNode === el ? i : -1)).filter((i) => i >= 0);
+        }, [PAGE_OPTIONS, scroll]);
+        await waitForLayouts(page);
+        const first = placedByCall[0];
+        const end = placedByCall[placedByCall.length - 1] + 1;
+        assert.ok(end < COUNT && (scroll === 0 || first > 0), `pictures ${first}..${end} placed by the call`);
+        // Across each boundary between the call's wrappers and a layer, and from the last layer to a picture added.
+        const steps = [[end - 1, end], [COUNT - 1, COUNT]];
+        if (first > 0) steps.push([first - 1, first]);
+        await page.evaluate((markup) => {
+          const $links = $(markup);
+          $('#g').append($links).montage('add', $links);
+        }, pageOfLinks(COUNT, 2));
+        await waitForLayouts(page, 2);
+        for (const [from, to] of steps) {
+          await page.focus(`#g a[href="#p${from}"]`);
+          await page.keyboard.press('Tab');
+          assert.equal((await focused(page)).href, `#p${to}`, `Tab from picture ${from}`);
+        }
+        await page.click(`#g a[href="#p${end + 3}"]`);
+        assert.deepEqual(await page.evaluate(() => window.__clicked), [`#p${end + 3}`]);
+      }));
+  }
 });

@@ -2,7 +2,12 @@
 
 import assert from 'node:assert/strict';
 
-/** Every wrapper of gallery `id` with its picture and caption, as rendered. */
+/**
+ * Every wrapper of gallery `id` with its picture and caption, as rendered, in
+ * document order: the container's children, and those of the layers the
+ * pictures placed after the first frame are shown in (a layer still hidden
+ * counts as a child that is no wrapper).
+ */
 export function readGallery(page, id = 'g') {
   return page.evaluate((id) => {
     const rect = (el) => {
@@ -17,7 +22,7 @@ export function readGallery(page, id = 'g') {
     return {
       content: { x: left, y: top, w: c.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight),
         h: c.clientHeight - parseFloat(cs.paddingTop) - parseFloat(cs.paddingBottom) },
-      boxes: Array.from(c.children).map((wrapper) => {
+      boxes: Array.from(c.children).flatMap((child) => (child.className === 'am-layer' ? Array.from(child.children) : [child])).map((wrapper) => {
         const img = wrapper.querySelector('img');
         const caption = wrapper.querySelector('.caption');
         return {
@@ -56,7 +61,7 @@ const near = (actual, expected, tolerance, what) =>
 export function checkGallery(gallery, o, expect = {}) {
   const { content, boxes } = gallery;
   assert.ok(boxes.length > 0, 'the gallery has boxes');
-  for (const box of boxes) assert.equal(box.className, 'am-wrapper', 'every child of the container is a wrapper');
+  for (const box of boxes) assert.equal(box.className, 'am-wrapper', 'every child of the container or of its shown layers is a wrapper');
   const rows = rowsOf(boxes);
   const right = content.x + content.w;
   rows.forEach((row, i) => {

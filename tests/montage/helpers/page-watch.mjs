@@ -29,7 +29,10 @@ export function layoutsOf(page, id = 'g') {
   return page.evaluate((id) => window.__layouts.filter((l) => l.id === id), id);
 }
 
-/** Starts recording which wrappers of gallery `id` (by index) get style changes, on them or inside them. */
+/**
+ * Starts recording which wrappers of gallery `id` (by index in document
+ * order) get style changes, on them or inside them.
+ */
 export function watchTouches(page, id = 'g') {
   return page.evaluate((id) => {
     const container = document.getElementById(id);
@@ -37,9 +40,9 @@ export function watchTouches(page, id = 'g') {
     const touched = (window.__touched[id] = new Set());
     new MutationObserver((records) => {
       for (const record of records) {
-        let node = record.target;
-        while (node && node.parentNode !== container) node = node.parentNode;
-        if (node) touched.add(Array.prototype.indexOf.call(container.children, node));
+        const wrapper = record.target.closest('.am-wrapper');
+        if (!wrapper || !container.contains(wrapper)) continue;
+        touched.add(Array.prototype.indexOf.call(container.querySelectorAll('.am-wrapper'), wrapper));
       }
     }).observe(container, { attributes: true, subtree: true });
   }, id);
