@@ -12,6 +12,12 @@ std::wstring_view GetNamePart(std::wstring_view file) {
     return file.substr(static_cast<std::size_t>(file.rend() - separator));
 }
 
+std::wstring_view GetExtensionPart(std::wstring_view file) {
+    const std::wstring_view name = GetNamePart(file);
+    const std::size_t dot = name.rfind(L'.');
+    return dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot);
+}
+
 bool IsPublishableName(std::wstring_view namePart) {
     return !namePart.empty() && namePart != L"." && namePart != L"..";
 }

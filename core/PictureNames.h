@@ -8,6 +8,9 @@
 
 // The text after the last "\" or "/" of a picture's file.
 std::wstring_view GetNamePart(std::wstring_view file);
+// The name part's text from its last "." on, which picks the folder a
+// picture is published to; empty without a dot.
+std::wstring_view GetExtensionPart(std::wstring_view file);
 // False for a name part that would not name a file inside the publish
 // folder: empty, "." or "..".
 bool IsPublishableName(std::wstring_view namePart);

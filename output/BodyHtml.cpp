@@ -45,9 +45,9 @@ void AppendPictureSources(std::wstring& out, const PictureSources& sources, bool
     if (!sources.sized)
         return;
     out += L"\" width=\"";
-    out += std::to_wstring(sources.width);
+    AppendInt(out, sources.width);
     out += L"\" height=\"";
-    out += std::to_wstring(sources.height);
+    AppendInt(out, sources.height);
     if (!sources.candidates.empty()) {
         out += L"\" srcset=\"";
         AppendAttributeText(out, sources.candidates);

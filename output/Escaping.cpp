@@ -60,7 +60,9 @@ const wchar_t* Replacement(std::wstring_view text, std::size_t i) {
 
 template <unsigned rules>
 void AppendWithRules(std::wstring& out, std::wstring_view text) {
-    AppendReplacing(out, text, Replacement<rules>);
+    // Through a lambda, whose call the compiler can inline, where a pointer
+    // to the function costs a call per character.
+    AppendReplacing(out, text, [](std::wstring_view chars, std::size_t i) { return Replacement<rules>(chars, i); });
 }
 
 }  // namespace

@@ -20,21 +20,40 @@ CString ColorToRgba(COLORREF color, int alpha) {
     return text;
 }
 
-CString IntToString(int value) {
+namespace {
+
+// Room for the most negative value's sign and ten digits.
+constexpr int kIntDigits = 11;
+
+// The value's decimal digits, a "-" before them when negative, written to
+// the end of text; returns where they start.
+wchar_t* FormatInt(int value, wchar_t (&text)[kIntDigits]) {
     // Digits of the magnitude in unsigned arithmetic, which also holds the
     // most negative value.
-    wchar_t digits[11];
-    int first = 11;
+    wchar_t* first = text + kIntDigits;
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     do {
-        digits[--first] = static_cast<wchar_t>(L'0' + magnitude % 10);
+        *--first = static_cast<wchar_t>(L'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    CString text;
     if (value < 0)
-        text = L"-";
-    text.Append(digits + first, 11 - first);
-    return text;
+        *--first = L'-';
+    return first;
+}
+
+}  // namespace
+
+CString IntToString(int value) {
+    wchar_t text[kIntDigits];
+    const wchar_t* const first = FormatInt(value, text);
+    return CString(first, static_cast<int>(text + kIntDigits - first));
+}
+
+// Without std::to_wstring, which formats through the C library's wide printf.
+void AppendInt(std::wstring& out, int value) {
+    wchar_t text[kIntDigits];
+    const wchar_t* const first = FormatInt(value, text);
+    out.append(first, static_cast<std::size_t>(text + kIntDigits - first));
 }
 
 CString PointsToPixels(int points) {

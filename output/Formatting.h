@@ -15,6 +15,8 @@ CString ColorToHtml(COLORREF color);
 // "rgba(r,g,b,o.oo)" with the opacity alpha / 255, not clamped.
 CString ColorToRgba(COLORREF color, int alpha);
 CString IntToString(int value);
+// Appends IntToString(value).
+void AppendInt(std::wstring& out, int value);
 // CSS pixels for a point size, without the unit.
 CString PointsToPixels(int points);
 // Line feeds become "<br>", carriage returns go.

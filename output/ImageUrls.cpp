@@ -10,6 +10,7 @@
 #include "core/TextView.h"
 #include "core/WebAddress.h"
 #include "output/Escaping.h"
+#include "output/Formatting.h"
 #include "output/TextReplacing.h"
 #include "pictures/SharedPictureInfo.h"
 #include "pictures/TileCopies.h"
@@ -24,8 +25,9 @@ int Scaled(int length, int to, int from) {
 }
 
 // A candidate's address ends at the first blank, and commas separate the
-// candidates: both are escaped wherever they stand in the address.
-void AppendCandidate(std::wstring& out, std::wstring_view url, int width) {
+// candidates: both are escaped wherever they stand in the address, which
+// escapes them piece by piece as well as whole.
+void AppendCandidateAddress(std::wstring& out, std::wstring_view url) {
     AppendReplacing(out, url, [](std::wstring_view chars, std::size_t i) -> const wchar_t* {
         switch (chars[i]) {
         case L' ':
@@ -44,9 +46,6 @@ void AppendCandidate(std::wstring& out, std::wstring_view url, int width) {
             return nullptr;
         }
     });
-    out += L' ';
-    out += std::to_wstring(width);
-    out += L'w';
 }
 
 }  // namespace
@@ -100,30 +99,58 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
     sources.sized = true;
     sources.width = info.width;
     sources.height = info.height;
-    sources.tileSizes = L"min(" + std::to_wstring(Scaled(info.width, m_tallestRow, info.height)) + L"px, 50vw)";
+    sources.tileSizes.assign(L"min(");
+    AppendInt(sources.tileSizes, Scaled(info.width, m_tallestRow, info.height));
+    sources.tileSizes.append(L"px, 50vw)");
     // The copies publishing makes, from the entry at hand, as publishing
     // reckons them: without a second look-up.
     const std::vector<int> heights = TileCopyHeights(info, m_tallestRow);
-    std::wstring url;
-    for (const int height : heights) {
-        url.clear();
-        AppendUrl(url, named.text, height);
+    if (heights.empty())
+        return sources;
+    // The name is escaped once for all its candidates, each of which is the
+    // address of its folder and the name.
+    m_fileName.clear();
+    AppendUrlFileName(m_fileName, named.text);
+    m_candidateName.clear();
+    AppendCandidateAddress(m_candidateName, m_fileName);
+    const auto appendCandidate = [&](int copyHeight, int width) {
         if (!sources.candidates.empty())
             sources.candidates += L", ";
-        AppendCandidate(sources.candidates, url, Scaled(info.width, height, info.height));
-    }
+        sources.candidates += CandidateFolder(named.text, copyHeight);
+        sources.candidates += m_candidateName;
+        sources.candidates += L' ';
+        AppendInt(sources.candidates, width);
+        sources.candidates += L'w';
+    };
+    for (const int height : heights)
+        appendCandidate(height, Scaled(info.width, height, info.height));
     // Where no copy is about twice the tallest row, the original serves
     // the screens of twice the density.
-    if (!heights.empty() && heights.back() < 2 * m_tallestRow) {
-        url.clear();
-        AppendUrl(url, named.text);
-        sources.candidates += L", ";
-        AppendCandidate(sources.candidates, url, info.width);
-    }
+    if (heights.back() < 2 * m_tallestRow)
+        appendCandidate(0, info.width);
     return sources;
 }
 
-void CImageUrls::AppendUrl(std::wstring& out, std::wstring_view name, int copyHeight) {
+void CImageUrls::AppendUrl(std::wstring& out, std::wstring_view name) {
+    AppendFolderUrl(out, name, 0);
+    AppendUrlFileName(out, name);
+}
+
+const std::wstring& CImageUrls::CandidateFolder(std::wstring_view name, int copyHeight) {
+    const std::wstring_view extension = GetExtensionPart(name);
+    for (const CandidateFolderOf& known : m_candidateFolders) {
+        if (known.copyHeight == copyHeight && known.extension == extension)
+            return known.folder;
+    }
+    std::wstring url;
+    AppendFolderUrl(url, name, copyHeight);
+    std::wstring folder;
+    AppendCandidateAddress(folder, url);
+    return m_candidateFolders.emplace_back(CandidateFolderOf{std::wstring(extension), copyHeight, std::move(folder)})
+        .folder;
+}
+
+void CImageUrls::AppendFolderUrl(std::wstring& out, std::wstring_view name, int copyHeight) {
     const CString& subFolder = SubFolderOf(name);
     out.append(ViewOf(m_sharedFolder));
     if (!subFolder.IsEmpty())
@@ -132,12 +159,10 @@ void CImageUrls::AppendUrl(std::wstring& out, std::wstring_view name, int copyHe
         AppendUrlFileName(out, TileCopiesSubFolder(m_copiesFolder, copyHeight, L'/'));
         out.append(L"/");
     }
-    AppendUrlFileName(out, name);
 }
 
 const CString& CImageUrls::SubFolderOf(std::wstring_view name) {
-    const std::size_t dot = name.rfind(L'.');
-    const std::wstring_view extension = dot == std::wstring_view::npos ? std::wstring_view() : name.substr(dot);
+    const std::wstring_view extension = GetExtensionPart(name);
     for (const auto& [known, subFolder] : m_subFolderOfExtension) {
         if (ViewOf(known) == extension)
             return subFolder;

@@ -50,9 +50,14 @@ public:
     const PictureSources& SourcesOf(int index);
 
 private:
-    // Appends the address of a published name, or of its tile copy of
-    // copyHeight when that is not 0.
-    void AppendUrl(std::wstring& out, std::wstring_view name, int copyHeight = 0);
+    // Appends the address of a published name.
+    void AppendUrl(std::wstring& out, std::wstring_view name);
+    // Appends the address of the folder of a published name, or of its tile
+    // copy of copyHeight when that is not 0, with its trailing "/".
+    void AppendFolderUrl(std::wstring& out, std::wstring_view name, int copyHeight);
+    // That folder's address escaped for a srcset candidate: the same for
+    // every name of an extension. Valid until the next call.
+    const std::wstring& CandidateFolder(std::wstring_view name, int copyHeight);
     // Valid until the next call.
     const CString& SubFolderOf(std::wstring_view name);
 
@@ -75,5 +80,15 @@ private:
     // The sub-folder lookup for each extension met so far; the table does
     // not change while the fragment is written.
     std::vector<std::pair<CString, CString>> m_subFolderOfExtension;
+    struct CandidateFolderOf {
+        std::wstring extension;
+        int copyHeight;
+        std::wstring folder;
+    };
+    std::vector<CandidateFolderOf> m_candidateFolders;
     std::wstring m_url;
+    // The name being described, as an address's file name, and that escaped
+    // for a candidate.
+    std::wstring m_fileName;
+    std::wstring m_candidateName;
 };

@@ -158,9 +158,9 @@ void AppendLoadMoreArray(std::wstring& script, CSitewrightExtension& gallery, CI
         const PictureSources& sources = urls.SourcesOf(i);
         if (sources.sized) {
             script += L", \"width\" : ";
-            script += std::to_wstring(sources.width);
+            AppendInt(script, sources.width);
             script += L", \"height\" : ";
-            script += std::to_wstring(sources.height);
+            AppendInt(script, sources.height);
         }
         if (!sources.candidates.empty()) {
             script += L", \"srcset\" : \"";

@@ -1,6 +1,8 @@
 #include "pictures/PictureCodec.h"
 #include "pictures/TileCopies.h"
 
+#include <iterator>
+
 namespace {
 
 // Rows of a tallest height are drawn at 1x and, on screens of device pixel
@@ -26,6 +28,7 @@ std::vector<int> TileCopyHeights(const PictureInfo& info, int tallestRow) {
     if (static_cast<unsigned long long>(info.width) * static_cast<unsigned long long>(info.height) * 4 >
         kMostPixelBytes)
         return heights;
+    heights.reserve(std::size(kScales));
     for (const double scale : kScales) {
         const double height = static_cast<double>(tallestRow) * scale;
         if (height < kLargestShare * info.height)

@@ -41,7 +41,8 @@ void CCopyBatch::Add(const CString& source, const CString& target, const FileSta
         m_copies[known->value].sources.push_back(std::move(added));
         return;
     }
-    Copy& copy = m_copies.emplace_back(Copy{target, {std::move(added)}, std::nullopt});
+    Copy& copy = m_copies.emplace_back(Copy{target, {}, std::nullopt});
+    copy.sources.push_back(std::move(added));
     m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 

@@ -32,12 +32,22 @@ public:
     CPictureFolders(CSitewrightExtension& gallery, const CString& root) : m_gallery(gallery), m_root(root) {}
 
     // The root, the sub-folder for the file's extension and "\" when there
-    // is one.
-    CString For(const CString& file) {
-        const CString subFolder = m_gallery.GetPublishSubFolder(file);
+    // is one; worked out once for each extension, as the sub-folder depends
+    // on nothing else. Valid while this object lives.
+    const CString& For(std::wstring_view file) {
+        // As GetPublishSubFolder reads the file: up to a NUL.
+        file = file.substr(0, file.find(L'\0'));
+        const std::wstring_view extension = GetExtensionPart(file);
+        for (const PictureFolder& known : m_pictureFolders) {
+            if (known.extension == extension)
+                return known.folder;
+        }
+        const CString subFolder = m_gallery.GetPublishSubFolder(TextOf(file));
         // Also without a sub-folder: the root itself must exist.
         const CString& folder = Made(m_root + subFolder);
-        return subFolder.IsEmpty() ? folder : folder + L"\\";
+        return m_pictureFolders
+            .emplace_back(PictureFolder{std::wstring(extension), subFolder.IsEmpty() ? folder : folder + L"\\"})
+            .folder;
     }
 
     // The folder of the copies of that height below the folder of a
@@ -61,6 +71,10 @@ private:
         return m_made.emplace_back(folder);
     }
 
+    struct PictureFolder {
+        std::wstring extension;
+        CString folder;
+    };
     struct CopiesFolder {
         CString pictureFolder;
         int height;
@@ -72,6 +86,7 @@ private:
     // Stable addresses: For and ForCopies return views of them. Folders
     // given to ForCopies come from one copiesFolder.
     std::deque<CString> m_made;
+    std::deque<PictureFolder> m_pictureFolders;
     std::deque<CopiesFolder> m_copiesFolders;
 };
 
@@ -97,7 +112,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         std::wstring_view file;
         std::wstring_view name;
         CString source;
-        CString folder;
+        // As CPictureFolders::For gives it.
+        const CString& folder;
         CString target;
         // False for a picture that lies where it is published: it is its own
         // copy, and only its resized copies are made.
@@ -111,10 +127,13 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         const std::wstring_view name = names.Next(file);
         if (!IsPublishableName(name))
             continue;
-        const CString source = TextOf(file);
-        const CString folder = pictureFolders.For(source);
+        const CString& folder = pictureFolders.For(file);
+        CString target;
+        target.Preallocate(folder.GetLength() + static_cast<int>(name.size()));
+        target += folder;
+        target.Append(name.data(), static_cast<int>(name.size()));
         const bool inItsPlace = inPlace.Holds(i) && name == GetNamePart(file);
-        published.push_back({file, name, source, folder, folder + TextOf(name), !inItsPlace});
+        published.push_back({file, name, TextOf(file), folder, std::move(target), !inItsPlace});
     }
     // The page's fragments have just brought the pictures' entries up to
     // date; only those they did not see are looked at here. Their stamps
@@ -141,10 +160,14 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
             copies.Add(picture.source, picture.target, read != nullptr ? &read->stamp : nullptr);
         if (read == nullptr)
             continue;
+        const std::vector<int> heights = TileCopyHeights(read->info, tallestRow);
         std::vector<TileCopy> tiles;
-        for (const int height : TileCopyHeights(read->info, tallestRow)) {
+        tiles.reserve(heights.size());
+        for (const int height : heights) {
             const CString& folder = pictureFolders.ForCopies(picture.folder, copiesFolder, height);
-            tiles.push_back({height, std::wstring(ViewOf(folder)).append(picture.name)});
+            TileCopy& tile = tiles.emplace_back(TileCopy{height, {}});
+            tile.destination.reserve(static_cast<std::size_t>(folder.GetLength()) + picture.name.size());
+            tile.destination.append(ViewOf(folder)).append(picture.name);
         }
         copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
     }

@@ -1,19 +1,11 @@
 #include "core/SitewrightExtension.h"
 #include "core/Folders.h"
+#include "core/PictureNames.h"
+#include "core/TextView.h"
 
-#include <algorithm>
 #include <cwchar>
 
 namespace {
-
-// The extension of the last path component, from its last dot on; empty when
-// that component has no dot. This is what the run time's path splitter
-// gives, without its limits on the length of the parts.
-CString ExtensionOf(const CString& file) {
-    const int separator = std::max(file.ReverseFind(L'\\'), file.ReverseFind(L'/'));
-    const int dot = file.ReverseFind(L'.');
-    return dot > separator ? file.Mid(dot) : CString();
-}
 
 // Whether field 0 of a "|"-separated entry is the text.
 bool FirstFieldIs(const CString& entry, const CString& text) {
@@ -38,7 +30,9 @@ CString CSitewrightExtension::GetPublishRoot(const wchar_t* folder) const {
 }
 
 CString CSitewrightExtension::GetPublishSubFolder(const wchar_t* file) {
-    CString extension = ExtensionOf(file);
+    // What the run time's path splitter gives, without its limits on the
+    // length of the parts.
+    CString extension = TextOf(GetExtensionPart(file != nullptr ? file : L""));
     if (extension.IsEmpty())
         return CString();
     extension.MakeLower();

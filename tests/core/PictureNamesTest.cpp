@@ -213,6 +213,25 @@ TEST(PictureNames, PutsTheSuffixBeforeTheLastExtension) {
     });
 }
 
+// The part that picks a picture's folder: a dot in a folder's name is not
+// the picture's extension.
+TEST(PictureNames, TakesTheExtensionFromTheNamePartAlone) {
+    const struct {
+        const wchar_t* file;
+        const wchar_t* extension;
+    } cases[] = {
+        {L"C:\\photos\\a.JPG", L".JPG"},
+        {L"a\\p.tar.gz", L".gz"},
+        {L"photos.2026\\README", L""},
+        {L"photos.2026/README", L""},
+        {L"a\\.hidden", L".hidden"},
+        {L"name.", L"."},
+        {L"", L""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetExtensionPart(c.file), c.extension) << c.file;
+}
+
 TEST(PictureNames, PassesOverNamesThatNameNoFile) {
     ExpectNames({
         {L"a\\", L""},

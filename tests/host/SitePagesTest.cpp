@@ -136,6 +136,8 @@ TEST_F(SitePages, NamesPublishingCannotWriteAreRefused) {
         {{L"p", L"--folder", L"a/conout$"}, "has a part that names a device"},
         {{L"com0"}, "its file names a device"},
         {{L"LPT\x00B9"}, "its file names a device"},
+        {{L"nul  .txt"}, "its file names a device"},
+        {{L"p", L"--folder", L"a/Con     .x.y"}, "has a part that names a device"},
         {{L"p\tq"}, "its file holds a control character"},
         {{L"p", L"--folder", L"a\nb"}, "has a part that holds a control character"},
         {{CString(L'n', 251)}, "its file is 256 characters long, at most 255"},

@@ -35,10 +35,17 @@ TEST(ColorToRgba, WritesTheOpacityWithTwoDecimalsUnclamped) {
 }
 
 TEST(IntToString, WritesSignedDecimals) {
-    EXPECT_EQ(IntToString(0), L"0");
-    EXPECT_EQ(IntToString(-17), L"-17");
-    EXPECT_EQ(IntToString(INT_MAX), L"2147483647");
-    EXPECT_EQ(IntToString(INT_MIN), L"-2147483648");
+    const struct {
+        int value;
+        const wchar_t* text;
+    } cases[] = {{0, L"0"}, {7, L"7"}, {-17, L"-17"}, {INT_MAX, L"2147483647"}, {INT_MIN, L"-2147483648"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IntToString(c.value), c.text) << c.value;
+        // Appended after what the text holds, nothing before it changed.
+        std::wstring appended = L"x=";
+        AppendInt(appended, c.value);
+        EXPECT_EQ(appended, std::wstring(L"x=") + c.text) << c.value;
+    }
 }
 
 TEST(PointsToPixels, TakesTheFirstRowNotBelowTheSize) {

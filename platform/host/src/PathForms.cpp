@@ -2,12 +2,15 @@
 
 #include "HostError.h"
 
+#include "core/TextView.h"
+
 #include <classlib/FileNameCase.h>
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cwctype>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -194,9 +197,9 @@ CString FileNameFault(const CString& name) {
     const int reserved = name.FindOneOf(L"\\/:*?\"<>|");
     if (reserved >= 0)
         return L"holds '" + CString(name[reserved]) + L"', which no file name can";
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (name[i] < L' ')
-            return L"holds a control character";
+    const std::wstring_view chars = ViewOf(name);
+    if (std::any_of(chars.begin(), chars.end(), [](wchar_t c) { return c < L' '; }))
+        return L"holds a control character";
     const wchar_t last = name[name.GetLength() - 1];
     if (last == L'.' || last == L' ')
         return L"ends in a dot or a blank, which the system drops from a file name";
@@ -217,6 +220,12 @@ bool IsPlainFileName(const CString& name) {
 bool IsDeviceName(const CString& name) {
     // The system looks at the text before the first dot, blanks trimmed.
     const int dot = name.Find(L'.');
+    // Devices' names are 3, 4, 6 or 7 characters long: most names are ruled
+    // out without a copy.
+    const std::wstring_view before = ViewOf(name).substr(0, dot < 0 ? name.GetLength() : dot);
+    const std::size_t stemLength = before.find_last_not_of(L' ') + 1;
+    if (stemLength != 3 && stemLength != 4 && stemLength != 6 && stemLength != 7)
+        return false;
     CString stem = dot < 0 ? name : name.Left(dot);
     stem.TrimRight(L' ');
     stem.MakeUpper();

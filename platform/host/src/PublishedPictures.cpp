@@ -4,6 +4,7 @@
 #include "ImageFiles.h"
 #include "PathForms.h"
 
+#include "core/PictureNames.h"
 #include "core/TextView.h"
 #include "pictures/SharedPictureInfo.h"
 
@@ -24,15 +25,15 @@
 
 namespace {
 
-// The text folded as FileNameKey folds it, as a key of a hashed table.
-std::wstring FoldedName(std::wstring_view name) {
-    std::wstring folded(name);
+// The text folded as FileNameKey folds it, as a key of a hashed table, in
+// folded (whose room a caller may reuse).
+void FoldName(std::wstring_view name, std::wstring& folded) {
+    folded.assign(name);
     for (wchar_t& c : folded)
         c = FoldFileNameCase(c);
-    return folded;
 }
 
-using Listing = std::unordered_map<std::wstring, FileStamp>;  // by FoldedName of the name
+using Listing = std::unordered_map<std::wstring, FileStamp>;  // by FoldName of the name
 
 // The files of a folder (with its trailing backslash); none for a folder
 // that is not there. The listing is the longest of the check's calls: its
@@ -49,7 +50,9 @@ Listing ListFiles(const CString& folder) {
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             continue;
         const FileStamp stamp{(ULONGLONG{entry.nFileSizeHigh} << 32) | entry.nFileSizeLow, entry.ftLastWriteTime};
-        listing.emplace(FoldedName(entry.cFileName), stamp);
+        std::wstring name;
+        FoldName(entry.cFileName, name);
+        listing.emplace(std::move(name), stamp);
     } while (FindNextFileW(find.Get(), &entry));
     return listing;
 }
@@ -62,10 +65,11 @@ bool IsFolder(const CString& path) {
 // Whether the listing holds a copy of the source as publishing names it:
 // under the picture's name or, when that was taken, one of its numbered
 // forms, given in order from 2 (the first one that is not there ends the
-// search).
-bool HoldsCopy(const Listing& listing, const CString& name, const FileStamp& source) {
+// search). folded: room for the names looked up.
+bool HoldsCopy(const Listing& listing, const CString& name, const FileStamp& source, std::wstring& folded) {
     for (int number = 1;; ++number) {
-        const auto copy = listing.find(FoldedName(ViewOf(number == 1 ? name : NumberedFileName(name, number))));
+        FoldName(ViewOf(number == 1 ? name : NumberedFileName(name, number)), folded);
+        const auto copy = listing.find(folded);
         if (copy == listing.end() && number > 1)
             return false;
         if (copy != listing.end() && copy->second == source)
@@ -135,42 +139,52 @@ const std::vector<CString>& ProjectPictures::Of(const PageObject& object) const 
 
 PictureCheck CheckPublishedPictures(const Project& project, const ProjectPictures& pictures,
                                     const CString& siteFolder) {
-    // Each place a picture should have reached, in the order the pages show
-    // them.
-    struct Expected {
-        CString file;
-        CString key;  // FileNameKey of the file
-        CString folder;
-    };
-    std::vector<Expected> expected;
-    for (const Page& page : project.pages) {
-        const CString root = project.publish.rootFolder.IsEmpty() ? PageFolderIn(siteFolder, page)
-                                                                  : WithTrailingBackslash(project.publish.rootFolder);
-        for (const PageObject& object : page.objects) {
-            for (const CString& file : pictures.Of(object)) {
-                const CString subFolder = SubFolderFor(project.publish.subFolders, file);
-                expected.push_back({file, FileNameKey(file), subFolder.IsEmpty() ? root : root + subFolder + L"\\"});
-            }
-        }
-    }
-
     // Each folder's files are listed while the cache asks for the sources'
     // stamps on a few threads and reads the headers of the pictures new or
     // changed since the host's last check: each takes a call per file that
     // waits on the system, and side by side they take little more than the
     // longest.
     std::map<CString, Listing> folders;  // by FileNameKey of the folder
-    std::vector<const Listing*> placeFolders;
-    std::map<CString, std::wstring_view> spellings;  // the first of each path, by its FileNameKey
-    std::vector<std::wstring_view> sources;
     std::vector<std::function<void()>> tasks;
-    for (const Expected& place : expected) {
-        const auto [folder, added] = folders.try_emplace(FileNameKey(place.folder));
-        if (added)
-            tasks.push_back([&listed = folder->second, path = place.folder] { listed = ListFiles(path); });
-        placeFolders.push_back(&folder->second);
-        if (const auto [spelling, first] = spellings.try_emplace(place.key, ViewOf(place.file)); first)
-            sources.push_back(spelling->second);
+    std::unordered_map<CString, std::wstring_view> spellings;  // the first of each path, by its FileNameKey
+    std::vector<std::wstring_view> sources;
+    // Each place a picture should have reached, in the order the pages show
+    // them.
+    struct Expected {
+        const CString& file;
+        CString key;                 // FileNameKey of the file
+        std::wstring_view spelling;  // the first spelling of the path
+        const Listing* folder;
+    };
+    std::vector<Expected> expected;
+    for (const Page& page : project.pages) {
+        const CString root = project.publish.rootFolder.IsEmpty() ? PageFolderIn(siteFolder, page)
+                                                                  : WithTrailingBackslash(project.publish.rootFolder);
+        // The page's folder for each extension met: the sub-folder depends on
+        // nothing else.
+        std::vector<std::pair<std::wstring_view, const Listing*>> folderOfExtension;
+        const auto folderOf = [&](const CString& file) {
+            const std::wstring_view extension = GetExtensionPart(ViewOf(file));
+            for (const auto& [known, listing] : folderOfExtension) {
+                if (known == extension)
+                    return listing;
+            }
+            const CString subFolder = SubFolderFor(project.publish.subFolders, file);
+            const CString path = subFolder.IsEmpty() ? root : root + subFolder + L"\\";
+            const auto [folder, added] = folders.try_emplace(FileNameKey(path));
+            if (added)
+                tasks.push_back([&listed = folder->second, path] { listed = ListFiles(path); });
+            return folderOfExtension.emplace_back(extension, &folder->second).second;
+        };
+        for (const PageObject& object : page.objects) {
+            for (const CString& file : pictures.Of(object)) {
+                CString key = FileNameKey(file);
+                const auto [spelling, first] = spellings.try_emplace(key, ViewOf(file));
+                if (first)
+                    sources.push_back(spelling->second);
+                expected.push_back({file, std::move(key), spelling->second, folderOf(file)});
+            }
+        }
     }
     PictureInfoCache headers(checkedPicturesStore);
     tasks.push_back([&] { headers.Update(sources); });
@@ -178,15 +192,16 @@ PictureCheck CheckPublishedPictures(const Project& project, const ProjectPicture
 
     PictureCheck check;
     std::set<CString> reported;  // by FileNameKey
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const Expected& place = expected[i];
+    std::wstring folded;
+    for (const Expected& place : expected) {
         if (reported.count(place.key) != 0)
             continue;
-        const PictureInfoCache::Entry* const source = headers.Find(spellings.at(place.key));
+        const PictureInfoCache::Entry* const source = headers.Find(place.spelling);
         const CString name = FileNamePart(place.file);
         if (source == nullptr && !IsFolder(place.file)) {
             check.missing.push_back(place.file);
-        } else if (source == nullptr || !IsPlainFileName(name) || !HoldsCopy(*placeFolders[i], name, source->stamp)) {
+        } else if (source == nullptr || !IsPlainFileName(name) ||
+                   !HoldsCopy(*place.folder, name, source->stamp, folded)) {
             // A folder that is there is no picture to copy either.
             check.unpublished.push_back(place.file);
         } else if (!source->info.readable) {
