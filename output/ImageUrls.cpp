@@ -54,7 +54,8 @@ CImageUrls::CImageUrls(CSitewrightExtension& gallery, int described)
     : m_gallery(gallery),
       m_sharedFolder(gallery.GetSharedFolder()),
       m_tallestRow(RowTargetHeights(gallery).tallest),
-      m_names(gallery.images.GetSize()) {
+      m_names(gallery.images.GetSize()),
+      m_subFolders(gallery) {
     const CString root = gallery.GetPublishRoot(gallery.pageFolder);
     const std::vector<CSitewrightExtension*> page = GalleriesOfItsPage(gallery);
     PrepareGalleryNames(m_names, gallery, page, CPicturesInPlace(gallery, root), root);
@@ -151,7 +152,7 @@ const std::wstring& CImageUrls::CandidateFolder(std::wstring_view name, int copy
 }
 
 void CImageUrls::AppendFolderUrl(std::wstring& out, std::wstring_view name, int copyHeight) {
-    const CString& subFolder = SubFolderOf(name);
+    const CString& subFolder = m_subFolders.Of(name);
     out.append(ViewOf(m_sharedFolder));
     if (!subFolder.IsEmpty())
         out.append(ViewOf(subFolder)).append(L"/");
@@ -159,13 +160,4 @@ void CImageUrls::AppendFolderUrl(std::wstring& out, std::wstring_view name, int 
         AppendUrlFileName(out, TileCopiesSubFolder(m_copiesFolder, copyHeight, L'/'));
         out.append(L"/");
     }
-}
-
-const CString& CImageUrls::SubFolderOf(std::wstring_view name) {
-    const std::wstring_view extension = GetExtensionPart(name);
-    for (const auto& [known, subFolder] : m_subFolderOfExtension) {
-        if (ViewOf(known) == extension)
-            return subFolder;
-    }
-    return m_subFolderOfExtension.emplace_back(TextOf(extension), m_gallery.GetPublishSubFolder(TextOf(name))).second;
 }

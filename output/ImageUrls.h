@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/PictureNames.h"
+#include "core/PublishSubFolders.h"
 
 #include <classlib/CString.h>
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class CSitewrightExtension;
@@ -58,8 +58,6 @@ private:
     // That folder's address escaped for a srcset candidate: the same for
     // every name of an extension. Valid until the next call.
     const std::wstring& CandidateFolder(std::wstring_view name, int copyHeight);
-    // Valid until the next call.
-    const CString& SubFolderOf(std::wstring_view name);
 
     CSitewrightExtension& m_gallery;
     const CString m_sharedFolder;
@@ -77,9 +75,8 @@ private:
     // Each picture's sources, worked out when first asked for.
     std::vector<PictureSources> m_sources;
     std::vector<bool> m_described;
-    // The sub-folder lookup for each extension met so far; the table does
-    // not change while the fragment is written.
-    std::vector<std::pair<CString, CString>> m_subFolderOfExtension;
+    // The table does not change while the fragment is written.
+    CPublishSubFolders m_subFolders;
     struct CandidateFolderOf {
         std::wstring extension;
         int copyHeight;

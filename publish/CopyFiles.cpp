@@ -12,6 +12,7 @@
 #include "core/GalleryNames.h"
 #include "core/PageGalleries.h"
 #include "core/PublishedFiles.h"
+#include "core/PublishSubFolders.h"
 #include "core/RowHeights.h"
 #include "publish/ResourceFile.h"
 #include "pictures/SharedPictureInfo.h"
@@ -29,24 +30,20 @@ namespace {
 // one or two, and their copies one per height.
 class CPictureFolders {
 public:
-    CPictureFolders(CSitewrightExtension& gallery, const CString& root) : m_gallery(gallery), m_root(root) {}
+    CPictureFolders(CSitewrightExtension& gallery, const CString& root) : m_subFolders(gallery), m_root(root) {}
 
     // The root, the sub-folder for the file's extension and "\" when there
     // is one; worked out once for each extension, as the sub-folder depends
     // on nothing else. Valid while this object lives.
     const CString& For(std::wstring_view file) {
-        // As GetPublishSubFolder reads the file: up to a NUL.
-        file = file.substr(0, file.find(L'\0'));
-        const std::wstring_view extension = GetExtensionPart(file);
+        const CString& subFolder = m_subFolders.Of(file);
         for (const PictureFolder& known : m_pictureFolders) {
-            if (known.extension == extension)
+            if (known.subFolder == &subFolder)
                 return known.folder;
         }
-        const CString subFolder = m_gallery.GetPublishSubFolder(TextOf(file));
         // Also without a sub-folder: the root itself must exist.
         const CString& folder = Made(m_root + subFolder);
-        return m_pictureFolders
-            .emplace_back(PictureFolder{std::wstring(extension), subFolder.IsEmpty() ? folder : folder + L"\\"})
+        return m_pictureFolders.emplace_back(PictureFolder{&subFolder, subFolder.IsEmpty() ? folder : folder + L"\\"})
             .folder;
     }
 
@@ -72,7 +69,8 @@ private:
     }
 
     struct PictureFolder {
-        std::wstring extension;
+        // One per extension, in m_subFolders.
+        const CString* subFolder;
         CString folder;
     };
     struct CopiesFolder {
@@ -81,7 +79,7 @@ private:
         CString folder;
     };
 
-    CSitewrightExtension& m_gallery;
+    CPublishSubFolders m_subFolders;
     const CString m_root;
     // Stable addresses: For and ForCopies return views of them. Folders
     // given to ForCopies come from one copiesFolder.
