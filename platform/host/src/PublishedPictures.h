@@ -9,11 +9,6 @@
 #include <map>
 #include <vector>
 
-// The folder the module writes its resized copies of a folder's pictures
-// to, beside them (a numbered form where a picture of the page has the
-// name), one sub-folder per copy height.
-inline constexpr const wchar_t* tileCopiesFolderName = L"tiles";
-
 // The local pictures (those not given by web address) of every object of a
 // project, each object asked once: a publication needs them at every step
 // (progress, the pages' names, the site's check), and an object gives its

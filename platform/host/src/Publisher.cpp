@@ -14,6 +14,8 @@
 #include "SourceGuard.h"
 #include "WholeFiles.h"
 
+#include "core/PublishedFiles.h"
+
 #include <classlib/CStringArray.h>
 #include <classlib/FileNameCase.h>
 
