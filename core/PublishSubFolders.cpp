@@ -11,6 +11,5 @@ const CString& CPublishSubFolders::Of(std::wstring_view file) {
         if (known.extension == extension)
             return known.subFolder;
     }
-    return m_known.emplace_back(Known{std::wstring(extension), m_gallery.GetPublishSubFolder(TextOf(file))})
-        .subFolder;
+    return m_known.emplace_back(Known{std::wstring(extension), m_gallery.GetPublishSubFolder(TextOf(file))}).subFolder;
 }
