@@ -125,14 +125,17 @@ describe('a row built one picture at a time', () => {
     for (const { kinds, floor } of cases) {
       for (let seed = 1; seed <= 40; seed++) {
         const row = ratios(12, seed, kinds);
-        const filler = new RowFill(row.length);
+        const filler = new RowFill(row, row.length);
         filler.reset(floor);
-        row.forEach((ratio, k) => {
+        for (let k = 0; k < row.length; k++) {
           const avail = Math.max(1200 - 4 * k, (k + 1) * floor);
-          const h = filler.push(ratio, avail);
+          filler.push(k, avail);
+          const h = filler.height;
           const expected = fillFromScratch(row.slice(0, k + 1), avail, floor);
           assert.ok(Math.abs(h - expected) < 1e-9 * expected, `floor ${floor}, seed ${seed}, ${k + 1} pictures: ${h} against ${expected}`);
-        });
+          assert.equal(filler.above(h), false);
+          assert.equal(filler.above(h - 1e-9 * h), true);
+        }
       }
     }
   });
