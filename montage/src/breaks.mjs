@@ -83,7 +83,7 @@ export class RowSearch {
    * @param {number[]} ratios picture proportions (width / height)
    * @param {number} width inner width of the container in whole pixels
    * @param {object} o normalised options
-   * @param {(row: number) => number} target target height of a row
+   * @param {(row: number) => number} target target height of a row, in whole pixels
    * @param {number} start first picture to place
    * @param {number} firstRow index of the first row placed
    */
@@ -113,8 +113,10 @@ export class RowSearch {
     this.skipsHigh = ways === 1;
     this.high = new Int32Array(points);
     this.firstHigh = new Int32Array(points).fill(-1);
-    // Target of each row number from firstRow on, looked up once; -1 until then.
-    this.targets = new Float64Array(points).fill(-1);
+    // Target of each row number from firstRow on, looked up once; -1 until
+    // then. Whole numbers, which code not compiled yet reads without making
+    // an object of each.
+    this.targets = new Int32Array(points).fill(-1);
     this.origin = firstRow % ways;
     this.rowOf[this.origin] = firstRow;
     this.costOf[this.origin] = 0;
