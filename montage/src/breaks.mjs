@@ -71,19 +71,13 @@ function rowCost(fill, target, isLast, o) {
  * and the search goes down in order, so the ways it keeps do not depend on
  * how far it has gone: the rows that every way still open leads through
  * (see certain()) are the rows of the whole layout.
- *
- * A row starts with one picture, far above maxh, and grows until it drops
- * below minh, so most rows weighed would be forced ones above maxh. With one
- * way a break point those are weighed only where one of them could be the
- * cheapest way in (see settle()); the ways kept are those of weighing every
- * row.
  */
 export class RowSearch {
   /**
    * @param {number[]} ratios picture proportions (width / height)
    * @param {number} width inner width of the container in whole pixels
    * @param {object} o normalised options
-   * @param {(row: number) => number} target target height of a row, in whole pixels
+   * @param {(row: number) => number} target target height of a row
    * @param {number} start first picture to place
    * @param {number} firstRow index of the first row placed
    */
@@ -106,22 +100,13 @@ export class RowSearch {
     this.fillOf = new Float64Array(points * ways);
     // The farthest break point a row from each break point searched reaches.
     this.reach = new Int32Array(points);
-    // With one way a break point, the rows from break point p that stay
-    // above maxh are left unweighed by advance(): they end before break
-    // point high[p], and firstHigh[q] is the first break point such a row
-    // into q comes from (-1: none).
-    this.skipsHigh = ways === 1;
-    this.high = new Int32Array(points);
-    this.firstHigh = new Int32Array(points).fill(-1);
-    // Target of each row number from firstRow on, looked up once; -1 until
-    // then. Whole numbers, which code not compiled yet reads without making
-    // an object of each.
-    this.targets = new Int32Array(points).fill(-1);
+    // Target of each row number from firstRow on, looked up once; -1 until then.
+    this.targets = new Float64Array(points).fill(-1);
     this.origin = firstRow % ways;
     this.rowOf[this.origin] = firstRow;
     this.costOf[this.origin] = 0;
     this.prevOf[this.origin] = -1;
-    this.filler = new RowFill(ratios, points);
+    this.filler = new RowFill(points);
     this.searched = 0; // rows from break points [0, searched) are weighed
   }
 
@@ -134,41 +119,32 @@ export class RowSearch {
   advance(count) {
     const to = Math.min(this.points - 1, this.searched + count);
     // This loop runs once per page load, mostly before the script engine has
-    // compiled it: it keeps to local variables and typed arrays, and where a
-    // row stays above maxh, to whole numbers; the filler, compiled early,
-    // keeps the fractions of a row to itself. Every fraction that passes
-    // through code not compiled yet is an object for the garbage collector.
-    const { ratios, width, o, start, ways, rowOf, costOf, prevOf, fillOf, filler, skipsHigh, firstHigh } = this;
+    // compiled it: it keeps to local variables and typed arrays.
+    const { ratios, width, o, target, start, firstRow, ways, rowOf, costOf, prevOf, fillOf, targets, filler } = this;
     const n = ratios.length;
     const floor = Math.min(o.minw, width);
     const minBox = Math.max(floor, 1);
     const margin = o.margin;
     const minh = o.minh;
-    const maxh = o.maxh;
     for (let p = this.searched; p < to; p++) {
       const base = p * ways;
       filler.reset(floor);
       let end = start + p + 1;
-      let high = end;
       for (; end <= n; end++) {
         const count = end - start - p;
         const avail = width - (count - 1) * margin;
         // Every box of a row of several gets at least minw, and at least a pixel.
         if (count > 1 && avail < count * minBox) break;
-        filler.push(end - 1, avail);
+        const fill = filler.push(ratios[end - 1], avail);
         const isLast = end === n;
-        if (skipsHigh && !isLast && filler.above(maxh)) {
-          if (firstHigh[end - start] < 0) firstHigh[end - start] = p;
-          high = end + 1;
-          continue;
-        }
-        const fill = filler.height;
         const into = (end - start) * ways;
         for (let w = base; w < base + ways; w++) {
           const before = costOf[w];
           if (before === Infinity) continue;
           const row = rowOf[w];
-          const cost = before + rowCost(fill, this.rowTarget(row), isLast, o);
+          let rowTarget = targets[row - firstRow];
+          if (rowTarget < 0) rowTarget = targets[row - firstRow] = target(row);
+          const cost = before + rowCost(fill, rowTarget, isLast, o);
           const slot = into + ((row + 1) % ways);
           if (cost < costOf[slot]) {
             rowOf[slot] = row + 1;
@@ -184,54 +160,8 @@ export class RowSearch {
         }
       }
       this.reach[p] = end - 1 - start;
-      this.high[p] = high - start;
-      if (skipsHigh) this.settle(p + 1);
     }
     this.searched = to;
-  }
-
-  /**
-   * Completes the way into break point `q`, once the rows from every break
-   * point above it are searched, with the rows above maxh into it that
-   * advance() left unweighed. Each costs more than FORCED on top of the way
-   * it comes from, so none matters while the way known is cheaper than the
-   * cheapest of those ways plus FORCED; otherwise they are weighed now, and
-   * the way kept is the cheapest, among equals the one from the break point
-   * nearest the top, as weighing every row in order keeps (the rows weighed
-   * into `q` come from above those left, but for rounding). One way a break
-   * point.
-   */
-  settle(q) {
-    const { costOf, high } = this;
-    const from = this.firstHigh[q];
-    if (from < 0 || costOf[q] < FORCED) return;
-    let cheapest = Infinity;
-    for (let p = from; p < q; p++) if (high[p] > q && costOf[p] < cheapest) cheapest = costOf[p];
-    if (costOf[q] < cheapest + FORCED) return;
-    for (let p = from; p < q; p++) if (high[p] > q && costOf[p] !== Infinity) this.weigh(p, q);
-  }
-
-  /** Weighs the row from break point `p` to `q` as a way into `q`. */
-  weigh(p, q) {
-    const { ratios, width, o, start, rowOf, costOf, prevOf, fillOf, filler } = this;
-    filler.reset(Math.min(o.minw, width));
-    for (let i = p; i < q; i++) filler.push(start + i, width - (i - p) * o.margin);
-    const fill = filler.height;
-    const row = rowOf[p];
-    const cost = costOf[p] + rowCost(fill, this.rowTarget(row), start + q === ratios.length, o);
-    if (cost < costOf[q] || (cost === costOf[q] && p < prevOf[q])) {
-      rowOf[q] = row + 1;
-      costOf[q] = cost;
-      prevOf[q] = p;
-      fillOf[q] = fill;
-    }
-  }
-
-  /** Target of row number `row`, looked up once. */
-  rowTarget(row) {
-    const i = row - this.firstRow;
-    if (this.targets[i] < 0) this.targets[i] = this.target(row);
-    return this.targets[i];
   }
 
   /**

@@ -13,14 +13,8 @@
  * that one drops to the floor, which few rows ever see.
  */
 export class RowFill {
-  /**
-   * @param {number[]} ratios the proportions (width / height) of the pictures
-   * @param {number} capacity the most pictures a row holds
-   */
-  constructor(ratios, capacity) {
-    this.ratios = ratios;
+  constructor(capacity) {
     this.free = new Float64Array(capacity);
-    this.height = 0; // the fill height of the row so far
   }
 
   /** Starts an empty row whose boxes are at least `floor` wide. */
@@ -33,13 +27,11 @@ export class RowFill {
   }
 
   /**
-   * Adds picture `index`; `height` becomes the row's fill height when its
-   * boxes share `avail` pixels. `avail` must leave every box at least
-   * `floor` wide. Nothing is returned: a number handed to code the script
-   * engine has not compiled yet is a new object each time.
+   * Adds a picture of proportions `ratio` (width / height); returns the
+   * row's fill height when its boxes share `avail` pixels. `avail` must
+   * leave every box at least `floor` wide.
    */
-  push(index, avail) {
-    const ratio = this.ratios[index];
+  push(ratio, avail) {
     const free = this.free;
     if (this.count > 0 && ratio < free[this.narrowest]) this.narrowest = this.count;
     free[this.count++] = ratio;
@@ -54,12 +46,7 @@ export class RowFill {
       this.floored++;
       h = (avail - this.floored * floor) / this.freeSum;
     }
-    this.height = h;
-  }
-
-  /** Whether the row's fill height is above `height`. */
-  above(height) {
-    return this.height > height;
+    return h;
   }
 
   indexOfNarrowest() {

@@ -39,8 +39,5 @@ export function targetRange(o) {
  */
 export function rowTargets(o) {
   const { low, high } = targetRange(o);
-  // One target for every row: nothing to spread, and no fraction for the
-  // row search, which asks for each row's target, to make.
-  if (low === high) return () => low;
   return (index) => Math.round(low + unitHash(index) * (high - low));
 }

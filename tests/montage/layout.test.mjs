@@ -125,17 +125,14 @@ describe('a row built one picture at a time', () => {
     for (const { kinds, floor } of cases) {
       for (let seed = 1; seed <= 40; seed++) {
         const row = ratios(12, seed, kinds);
-        const filler = new RowFill(row, row.length);
+        const filler = new RowFill(row.length);
         filler.reset(floor);
-        for (let k = 0; k < row.length; k++) {
+        row.forEach((ratio, k) => {
           const avail = Math.max(1200 - 4 * k, (k + 1) * floor);
-          filler.push(k, avail);
-          const h = filler.height;
+          const h = filler.push(ratio, avail);
           const expected = fillFromScratch(row.slice(0, k + 1), avail, floor);
           assert.ok(Math.abs(h - expected) < 1e-9 * expected, `floor ${floor}, seed ${seed}, ${k + 1} pictures: ${h} against ${expected}`);
-          assert.equal(filler.above(h), false);
-          assert.equal(filler.above(h - 1e-9 * h), true);
-        }
+        });
       }
     }
   });
