@@ -6,6 +6,7 @@
 // placed(): a promise, taken before the call, that every picture is placed.
 
 import { createRequire } from 'node:module';
+import { resolve } from 'node:path';
 
 const require = createRequire(import.meta.url);
 
@@ -67,6 +68,20 @@ export const LIBRARIES = [
     })()`,
   },
 ];
+
+/**
+ * Other builds of this plug-in, measured beside it as libraries of their
+ * own: MONTAGE_VARIANTS=NAME=BUNDLE,... (pick them with --peers NAME). Each
+ * page loads one build, in place of the plug-in's bundle. Compare variants
+ * with each other, not with the plug-in's own bundle: the same code loaded
+ * as a variant measured all placed at 1,000 pictures 1.6 ms later than as
+ * the plug-in (46.8 ms against 45.2 ms), and 1.4 ms sooner when it was
+ * loaded as a second bundle after the plug-in's (44.9 ms against 46.3 ms).
+ */
+for (const entry of (process.env.MONTAGE_VARIANTS || '').split(',').filter(Boolean)) {
+  const [name, bundle] = entry.split('=');
+  LIBRARIES.push({ ...LIBRARIES[0], name: `montage ${name}`, script: { url: `/lib/montage-${name}.js`, file: resolve(bundle) } });
+}
 
 /** Script and style tags for a library's files, in page order. */
 export function libraryTags(library) {

@@ -43,7 +43,7 @@ body { margin: 0; }
 .am-wrapper img { border-width: 0; outline: none; position: absolute; }
 </style>
 <script src="/lib/jquery-1.js"></script>
-<script src="/lib/jquery.montage.min.js"></script>
+<script src="${library.script ? library.script.url : '/lib/jquery.montage.min.js'}"></script>
 ${libraryTags(library)}
 </head><body>
 <div id="g">${links(mixedPictures(count), 0, hold)}</div>
@@ -187,6 +187,9 @@ export async function serveBench(dir) {
     '/lib/jquery-1.js': require.resolve('jquery/dist/jquery.min.js'),
     '/lib/jquery.montage.min.js': await montageScript(),
   };
-  for (const library of LIBRARIES) Object.assign(files, library.files);
+  for (const library of LIBRARIES) {
+    Object.assign(files, library.files);
+    if (library.script) files[library.script.url] = library.script.file;
+  }
   return startServer({ dir, files });
 }
