@@ -57,7 +57,10 @@ void CCopyBatch::AddTiles(const CString& source, const FileStamp& read, const Pi
 
 void CCopyBatch::Run() {
     // The targets' folders are listed while the other threads ask for each
-    // tile copy's stamp alone: under Wine listings wait on one another, and
+    // tile copy's stamp alone: under Wine listings wait on one another, even
+    // of different folders on different threads (three folders of 1,700
+    // files took 27 ms listed in turn on one thread, 29 to 38 ms on three,
+    // against 15 to 20 ms for their 5,100 stamps on four threads), and
     // look-ups of files that are there overlap with them; the copies, in
     // folders of their own, add nothing to the listing.
     ForEachOnThreads(1 + m_tiles.size(), 1 + ThreadsFor(m_tiles.size()), [this] {
