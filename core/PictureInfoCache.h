@@ -31,6 +31,7 @@ template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error),
           bool (*Restore)(const unsigned char* bytes, Info& info)>
 class CPictureInfoCache {
     static_assert(std::is_trivially_copyable_v<Info>, "the store keeps Info as its bytes");
+    static_assert(sizeof(Info) <= StoredPictureInfo::kInfoRoom, "a stored record has room for Info");
 
 public:
     struct Entry {
@@ -195,7 +196,6 @@ private:
             StoredPictureInfo& record = records.emplace_back();
             record.path = path;
             record.stamp = known.entry.stamp;
-            record.info.resize(sizeof(Info));
             std::memcpy(record.info.data(), &known.entry.info, sizeof(Info));
             record.error = known.entry.error;
         }
