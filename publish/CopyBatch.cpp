@@ -34,30 +34,34 @@ std::optional<FileStamp> CCopyBatch::StampOf(const Source& source) {
     return ReadFileStamp(source.path, stamp) ? std::optional<FileStamp>(stamp) : std::nullopt;
 }
 
-void CCopyBatch::Add(const CString& source, const CString& target, const FileStamp* sourceStamp) {
-    Source added{source, sourceStamp != nullptr ? std::optional<FileStamp>(*sourceStamp) : std::nullopt};
+void CCopyBatch::Add(CString source, CString target, const FileStamp* sourceStamp) {
+    Source added{std::move(source), sourceStamp != nullptr ? std::optional<FileStamp>(*sourceStamp) : std::nullopt};
     const NoCaseKey key(ViewOf(target));
     if (auto* known = m_byTarget.Find(key)) {
         m_copies[known->value].sources.push_back(std::move(added));
         return;
     }
-    Copy& copy = m_copies.emplace_back(Copy{target, {}, std::nullopt});
+    Copy& copy = m_copies.emplace_back(Copy{std::move(target), {}, std::nullopt});
     copy.sources.push_back(std::move(added));
     m_byTarget.Add(NoCaseKey(ViewOf(copy.target)), m_copies.size() - 1);
 }
 
-void CCopyBatch::AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info,
-                          std::vector<TileCopy> tiles, const CString& published) {
+void CCopyBatch::AddTiles(CString source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
+                          CString published) {
     if (tiles.empty() || m_tileTargets.Find(NoCaseKey(tiles.front().destination)) != nullptr)
         return;
-    Tiles& added = m_tiles.emplace_back(Tiles{source, read, info, std::move(tiles), published, std::nullopt, {}});
+    Tiles& added = m_tiles.emplace_back(
+        Tiles{std::move(source), read, info, std::move(tiles), std::move(published), std::nullopt, {}});
     // The same source queued again gives the same first copy.
     m_tileTargets.Add(NoCaseKey(added.copies.front().destination), true);
 }
 
 void CCopyBatch::Run() {
     // The targets' folders are listed while the other threads ask for each
-    // tile copy's stamp alone: under Wine listings wait on one another, and
+    // tile copy's stamp alone: under Wine listings wait on one another, even
+    // of different folders on different threads (three folders of 1,700
+    // files took 27 ms listed in turn on one thread, 29 to 38 ms on three,
+    // against 15 to 20 ms for their 5,100 stamps on four threads), and
     // look-ups of files that are there overlap with them; the copies, in
     // folders of their own, add nothing to the listing.
     ForEachOnThreads(1 + m_tiles.size(), 1 + ThreadsFor(m_tiles.size()), [this] {

@@ -26,7 +26,7 @@ public:
     // the source's stamp when the caller has just asked for it (a
     // publication asks once for each picture's), or null to have it asked
     // for here.
-    void Add(const CString& source, const CString& target, const FileStamp* sourceStamp = nullptr);
+    void Add(CString source, CString target, const FileStamp* sourceStamp = nullptr);
 
     // Queues the resized copies of a picture (see WriteTileCopies), whose
     // own copy is published, with what was read of the picture and its stamp
@@ -36,8 +36,8 @@ public:
     // replaced by one of the same time). Where the copies cannot be
     // made, the picture itself is put under their names, as the page names
     // them already. Copies of a source queued already are not queued again.
-    void AddTiles(const CString& source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
-                  const CString& published);
+    void AddTiles(CString source, const FileStamp& read, const PictureInfo& info, std::vector<TileCopy> tiles,
+                  CString published);
 
     // Copies what is queued, and empties the queue. A target whose size and
     // last-write time equal its source's is left in place; a copy that fails

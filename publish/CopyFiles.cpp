@@ -152,7 +152,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
     // The copies' heights from the entry at hand (TileCopyHeights), as the
     // page names them: no second look-up.
     const int tallestRow = RowTargetHeights(*this).tallest;
-    for (const Published& picture : published) {
+    // The pictures' paths go to the batch: the last use of each is its own.
+    for (Published& picture : published) {
         const PictureInfoCache::Entry* const read = cache.Find(picture.file);
         if (picture.copied)
             copies.Add(picture.source, picture.target, read != nullptr ? &read->stamp : nullptr);
@@ -167,7 +168,8 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
             tile.destination.reserve(static_cast<std::size_t>(folder.GetLength()) + picture.name.size());
             tile.destination.append(ViewOf(folder)).append(picture.name);
         }
-        copies.AddTiles(picture.source, read->stamp, read->info, std::move(tiles), picture.target);
+        copies.AddTiles(std::move(picture.source), read->stamp, read->info, std::move(tiles),
+                        std::move(picture.target));
     }
 
     if (LinkFormOf(lightbox) != LinkForm::OwnLink && IsPlainFolderName(lightbox)) {

@@ -176,7 +176,7 @@ TEST_F(CopyFiles, PublishingAgainCopiesOnlyWhatChanged) {
     EXPECT_TRUE(IsMarked(Published(L"images\\same.jpg")));
     EXPECT_TRUE(IsMarked(Published(L"magnificpopup\\jquery.lb.js")));
     EXPECT_EQ(Published(L"images\\changed.jpg"), "CHANGED.jpg");
-    EXPECT_EQ(Published(L"jquery.montage.min.js"), MontageScript()) << "the script is written every time";
+    EXPECT_EQ(Published(L"jquery.montage.min.js"), MontageScript());
 }
 
 TEST_F(CopyFiles, GivesPicturesThatShareANameNamesOfTheirOwn) {
@@ -465,6 +465,27 @@ TEST(WriteResourceFile, WritesNothingForAResourceThatIsNotThere) {
     const CTempFolder temp;
     EXPECT_TRUE(WriteResourceFile(L"NO.SUCH.JS", L"JS", temp.Path()));
     EXPECT_FALSE(FileExists(temp.Path() + L"no.such.js"));
+}
+
+TEST(WriteResourceFile, WritesAgainOnlyAFileWhoseBytesDiffer) {
+    const CTempFolder temp;
+    const CString path = temp.Path() + L"jquery.montage.min.js";
+    ASSERT_TRUE(WriteResourceFile(L"JQUERY.MONTAGE.MIN.JS", L"JS", temp.Path()));
+    const auto lastWrite = [&] {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        EXPECT_TRUE(GetFileAttributesExW(path, GetFileExInfoStandard, &data));
+        return data.ftLastWriteTime;
+    };
+    GiveAnotherLastWriteTime(path);
+    const FILETIME given = lastWrite();
+    ASSERT_TRUE(WriteResourceFile(L"JQUERY.MONTAGE.MIN.JS", L"JS", temp.Path()));
+    const FILETIME kept = lastWrite();
+    EXPECT_EQ(CompareFileTime(&kept, &given), 0) << "a file that holds the script is left in place";
+    // Unlike a copy's, the file's size and time do not tell that it holds the
+    // script.
+    Mark(path);
+    ASSERT_TRUE(WriteResourceFile(L"JQUERY.MONTAGE.MIN.JS", L"JS", temp.Path()));
+    EXPECT_EQ(ReadFileBytes(path), MontageScript());
 }
 
 TEST(WriteResourceFile, ReportsAFileThatCannotBeWritten) {
