@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <type_traits>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@ template <class Info, Info (*Read)(const wchar_t* file, std::wstring* error),
           bool (*Restore)(const unsigned char* bytes, Info& info)>
 class CPictureInfoCache {
     static_assert(std::is_trivially_copyable_v<Info>, "the store keeps Info as its bytes");
+    static_assert(sizeof(Info) <= StoredPictureInfo::kInfoRoom, "a stored record has room for Info");
 
 public:
     struct Entry {
@@ -70,8 +72,10 @@ public:
     void Update(const std::vector<std::wstring_view>& files) {
         std::vector<std::pair<const std::wstring, Known>*> entries;
         entries.reserve(files.size());
-        for (const std::wstring_view file : files)
-            entries.push_back(&*m_known.try_emplace(std::wstring(file)).first);
+        for (const std::wstring_view file : files) {
+            const auto known = m_known.find(file);
+            entries.push_back(known != m_known.end() ? &*known : &*m_known.try_emplace(std::wstring(file)).first);
+        }
         std::vector<FileStamp> stamps(entries.size());
         std::vector<char> present(entries.size());
         constexpr std::size_t stampsPerThread = 64;
@@ -127,7 +131,7 @@ public:
     // The entry of a file that the last Update was given; null for a file
     // that is not there.
     const Entry* Find(std::wstring_view file) const {
-        const auto known = m_known.find(std::wstring(file));
+        const auto known = m_known.find(file);
         return known == m_known.end() || !known->second.present ? nullptr : &known->second.entry;
     }
 
@@ -137,7 +141,7 @@ public:
     // publication asks for each stamp once, and asks again where no fragment
     // came between.
     bool TakeFresh(std::wstring_view file) {
-        const auto known = m_known.find(std::wstring(file));
+        const auto known = m_known.find(file);
         if (known == m_known.end() || !known->second.fresh)
             return false;
         known->second.fresh = false;
@@ -192,7 +196,6 @@ private:
             StoredPictureInfo& record = records.emplace_back();
             record.path = path;
             record.stamp = known.entry.stamp;
-            record.info.resize(sizeof(Info));
             std::memcpy(record.info.data(), &known.entry.info, sizeof(Info));
             record.error = known.entry.error;
         }
@@ -202,6 +205,12 @@ private:
         m_written = true;
     }
 
+    // Looked up by views of the paths: a look-up makes no copy of its path.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::wstring_view path) const noexcept { return std::hash<std::wstring_view>{}(path); }
+    };
+
     const wchar_t* const m_store;
     bool m_loaded = false;
     // The records the store holds, as loaded or last written, and the files
@@ -209,5 +218,5 @@ private:
     std::size_t m_saved = 0;
     std::size_t m_unsaved = 0;
     bool m_written = false;
-    std::unordered_map<std::wstring, Known> m_known;
+    std::unordered_map<std::wstring, Known, PathHash, std::equal_to<>> m_known;
 };

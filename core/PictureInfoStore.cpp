@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -58,6 +59,7 @@ public:
     bool Value(T& value) {
         return Bytes(&value, sizeof value);
     }
+    std::size_t Left() const { return m_bytes.size() - m_at; }
     bool Text(std::wstring& text) {
         std::uint32_t length = 0;
         if (!Value(length) || (m_bytes.size() - m_at) / sizeof(wchar_t) < length)
@@ -97,16 +99,19 @@ std::vector<StoredPictureInfo> LoadPictureInfoStore(const wchar_t* store, std::s
     std::uint32_t size = 0;
     std::uint32_t count = 0;
     if (!reader.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 || !reader.Value(version) ||
-        version != kVersion || !reader.Value(size) || size != infoSize || !reader.Value(count))
+        version != kVersion || !reader.Value(size) || size != infoSize || size > StoredPictureInfo::kInfoRoom ||
+        !reader.Value(count))
         return {};
     std::vector<StoredPictureInfo> records;
+    // Room for the records at once, as many as the bytes left can hold: a
+    // damaged count costs no more than the file's size.
+    const std::size_t smallest = 2 * sizeof(std::uint32_t) + sizeof(FileStamp::size) + sizeof(FILETIME) + infoSize;
+    records.reserve(std::min<std::size_t>(count, reader.Left() / smallest));
     for (std::uint32_t i = 0; i < count; ++i) {
-        StoredPictureInfo record;
-        record.info.resize(infoSize);
+        StoredPictureInfo& record = records.emplace_back();
         if (!reader.Text(record.path) || !reader.Value(record.stamp.size) || !reader.Value(record.stamp.lastWrite) ||
             !reader.Bytes(record.info.data(), infoSize) || !reader.Text(record.error))
             return {};
-        records.push_back(std::move(record));
     }
     return records;
 }

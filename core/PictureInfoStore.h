@@ -2,6 +2,8 @@
 
 #include "core/FileStamp.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,14 +16,20 @@
 // its path and stamp, and what was read, as bytes the reader of the record
 // knows the layout of (the record is skipped when their number differs).
 struct StoredPictureInfo {
+    // The most bytes a record's info may take: they are kept in the record,
+    // so that a store of thousands of pictures loads without an allocation
+    // per record for them.
+    static constexpr std::size_t kInfoRoom = 32;
+
     std::wstring path;
     FileStamp stamp;
-    std::vector<unsigned char> info;
+    // The first infoSize bytes are the info.
+    std::array<unsigned char, kInfoRoom> info{};
     std::wstring error;
 };
 
 // The records of the store; none when it is missing, unreadable or of
-// another layout.
+// another layout. infoSize is at most StoredPictureInfo::kInfoRoom.
 std::vector<StoredPictureInfo> LoadPictureInfoStore(const wchar_t* store, std::size_t infoSize);
 
 // Replaces the store by the records, all at once: another host running at

@@ -123,6 +123,10 @@ const PictureSources& CImageUrls::SourcesOf(int index) {
         AppendInt(sources.candidates, width);
         sources.candidates += L'w';
     };
+    // Room for every candidate at once: each is about as long as the
+    // largest copy's, and the original's is shorter.
+    const std::size_t candidate = CandidateFolder(named.text, heights.back()).size() + m_candidateName.size() + 8;
+    sources.candidates.reserve((heights.size() + 1) * (candidate + 2));
     for (const int height : heights)
         appendCandidate(height, Scaled(info.width, height, info.height));
     // Where no copy is about twice the tallest row, the original serves

@@ -118,6 +118,7 @@ int CSitewrightExtension::CopyFiles(const wchar_t* folder, const wchar_t*) {
         bool copied;
     };
     std::vector<Published> published;
+    published.reserve(static_cast<std::size_t>(images.GetSize()));
     for (int i = 0; i < images.GetSize(); ++i) {
         const std::wstring_view file = ImageEntry::ReadFields(images[i]).file;
         if (IsWebAddress(file))

@@ -7,14 +7,19 @@
 #include <classlib/CArchiveException.h>
 #include <classlib/CStringArray.h>
 
+#include <utility>
+
 namespace {
 
 void ReadImages(CArchive& ar, std::vector<CString>& images) {
     CStringArray stored;
     stored.Serialize(ar);
-    images.assign(static_cast<std::size_t>(stored.GetSize()), CString());
+    // Each entry moves out of the array it was read into: a gallery holds
+    // thousands.
+    images.clear();
+    images.reserve(static_cast<std::size_t>(stored.GetSize()));
     for (int i = 0; i < stored.GetSize(); ++i)
-        images[static_cast<std::size_t>(i)] = stored[i];
+        images.push_back(std::move(stored[i]));
 }
 
 void WriteImages(CArchive& ar, const std::vector<CString>& images) {
