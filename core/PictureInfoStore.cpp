@@ -1,5 +1,7 @@
 #include "core/PictureInfoStore.h"
 
+#include "core/WholeFile.h"
+
 #include <classlib/ScopedHandle.h>
 
 #include <windows.h>
@@ -73,26 +75,13 @@ private:
     std::size_t m_at = 0;
 };
 
-std::vector<unsigned char> ReadWholeFile(const std::wstring& path) {
-    const CKernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                         OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    LARGE_INTEGER size{};
-    if (!file || !GetFileSizeEx(file.Get(), &size) || size.QuadPart > (1 << 30))
-        return {};
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) || read != bytes.size())
-        return {};
-    return bytes;
-}
-
 }  // namespace
 
 std::vector<StoredPictureInfo> LoadPictureInfoStore(const wchar_t* store, std::size_t infoSize) {
     const std::wstring path = StorePath(store);
     if (path.empty())
         return {};
-    const std::vector<unsigned char> bytes = ReadWholeFile(path);
+    const std::vector<unsigned char> bytes = ReadWholeFile(path.c_str()).value_or(std::vector<unsigned char>());
     CReader reader(bytes);
     char magic[4] = {};
     std::uint32_t version = 0;

@@ -1,15 +1,16 @@
 #include "publish/ResourceFile.h"
 
 #include "core/Folders.h"
+#include "core/WholeFile.h"
 
 #include <classlib/AfxResourceHandle.h>
 #include <classlib/CFile.h>
 #include <classlib/CFileException.h>
-#include <classlib/ScopedHandle.h>
 
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -18,15 +19,8 @@ namespace {
 // than writing and flushing the file again, which took 1 to 3.5 ms of each
 // publication of a site under Wine.
 bool Holds(const CString& path, const void* bytes, DWORD size) {
-    const CKernelHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                                         OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    LARGE_INTEGER length{};
-    if (!file || !GetFileSizeEx(file.Get(), &length) || length.QuadPart != size)
-        return false;
-    std::vector<BYTE> held(size);
-    DWORD read = 0;
-    return ReadFile(file.Get(), held.data(), size, &read, nullptr) && read == size &&
-           std::memcmp(held.data(), bytes, size) == 0;
+    const std::optional<std::vector<unsigned char>> held = ReadWholeFile(path);
+    return held && held->size() == size && std::memcmp(held->data(), bytes, size) == 0;
 }
 
 }  // namespace
